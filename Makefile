@@ -1,0 +1,46 @@
+# The project's two commands:
+#   make demo   a new object's page, written to out/demo/index.html, with a screenshot
+#   make test   every test of the native, sanitizer and Windows builds
+# Both install the Debian packages they need first (scripts/install-deps).
+
+JOBS ?= $(shell nproc)
+CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
+
+.PHONY: all deps native native-asan windows build test test-native test-native-asan test-windows demo clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+native: deps
+	cmake --preset native >/dev/null
+	cmake --build --preset native -j $(JOBS)
+
+native-asan: deps
+	cmake --preset native-asan >/dev/null
+	cmake --build --preset native-asan -j $(JOBS)
+
+windows: deps
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+
+build: native native-asan windows
+
+test-native: native
+	cd build/native && ctest $(CTEST_FLAGS)
+
+test-native-asan: native-asan
+	cd build/native-asan && ctest $(CTEST_FLAGS)
+
+test-windows: windows
+	cd build/windows && ctest $(CTEST_FLAGS)
+
+test: deps
+	@scripts/run-all-tests
+
+demo: native
+	@scripts/demo
+
+clean:
+	rm -rf build out

@@ -1,0 +1,18 @@
+// The few operating system services the test host needs, with UTF-8 paths.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The program's arguments as UTF-8, program name first.
+std::vector<std::string> CommandLineUtf8(int argc, char** argv);
+// Folder of the running executable, with a trailing separator.
+std::string ExecutableDirectory();
+// False when the file cannot be read; rBytes is then empty.
+bool ReadWholeFile(const std::string& strPath, std::string& rBytes);
+// False when the file cannot be written completely.
+bool WriteWholeFile(const std::string& strPath, const std::string& strBytes);
+// Creates the folder and its parents; true when it exists afterwards.
+bool MakeDirectories(const std::string& strPath);
+// The path separator the platform writes.
+char PathSeparator();

@@ -1,0 +1,57 @@
+#include <windows.h>
+
+#include "host/ModuleLoader.h"
+#include "platform/String.h"
+
+bool CModuleLoader::OpenLibrary(const std::string& strPath)
+{
+    CString strWide = CString::FromUtf8(strPath);
+    std::wstring w(strWide.Str().begin(), strWide.Str().end());
+    HMODULE h = ::LoadLibraryW(w.c_str());
+    if (!h) {
+        m_strError = strPath + ": cannot load the module (error " + std::to_string(::GetLastError()) + ")";
+        return false;
+    }
+    m_hLibrary = reinterpret_cast<void*>(h);
+    return true;
+}
+
+void CModuleLoader::CloseLibrary()
+{
+    if (m_hLibrary) ::FreeLibrary(reinterpret_cast<HMODULE>(m_hLibrary));
+    m_hLibrary = nullptr;
+    m_pfnGetDescription = m_pfnGetToolbarText = nullptr;
+    m_pfnGetToolbarBitmap = nullptr;
+    m_pfnCreateExtensionObject = nullptr;
+    m_pfnDeleteExtensionObject = nullptr;
+}
+
+void* CModuleLoader::FindExport(const char* pszName) const
+{
+    if (!m_hLibrary) return nullptr;
+    return reinterpret_cast<void*>(::GetProcAddress(reinterpret_cast<HMODULE>(m_hLibrary), pszName));
+}
+
+CBitmapInfo CModuleLoader::InspectToolbarBitmap() const
+{
+    CBitmapInfo info;
+    if (!m_pfnGetToolbarBitmap) return info;
+    // A loaded bitmap takes the screen's depth; the stored depth is in the resource's header.
+    HMODULE hModule = reinterpret_cast<HMODULE>(m_hLibrary);
+    if (HRSRC hRes = ::FindResourceW(hModule, MAKEINTRESOURCEW(32740), MAKEINTRESOURCEW(2))) {
+        HGLOBAL hData = ::LoadResource(hModule, hRes);
+        const void* pData = hData ? ::LockResource(hData) : nullptr;
+        if (pData && ::SizeofResource(hModule, hRes) >= sizeof(BITMAPINFOHEADER))
+            info.m_nResourceBitsPerPixel = static_cast<const BITMAPINFOHEADER*>(pData)->biBitCount;
+    }
+    HBITMAP hBitmap = m_pfnGetToolbarBitmap();
+    if (!hBitmap) return info;
+    BITMAP bm{};
+    if (::GetObjectW(hBitmap, sizeof(bm), &bm) == sizeof(bm)) {
+        info.m_bLoaded = true;
+        info.m_nWidth = bm.bmWidth;
+        info.m_nHeight = bm.bmHeight;
+    }
+    ::DeleteObject(hBitmap);
+    return info;
+}

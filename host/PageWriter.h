@@ -1,0 +1,24 @@
+// Composes a complete page from the texts the objects give.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/String.h"
+
+// True for ids usable both as an HTML id and a CSS identifier: a letter, then letters, digits, "-" or "_".
+bool IsValidElementId(const std::string& strId);
+// Every "$ID$" of the text replaced by the id.
+CString ReplaceIdPlaceholder(const CString& strText, const CString& strId);
+
+// The texts of one object on the page, with "$ID$" still in them.
+struct CPageObject {
+    CString m_strId;
+    CString m_strBody;
+    CString m_strHead;
+    CString m_strCss;
+};
+
+// An HTML5 document in UTF-8: every object's style sheet and head text in the
+// head, in order, and its body markup in the body.
+std::string ComposePage(const std::vector<CPageObject>& objects);

@@ -1,0 +1,66 @@
+// ordalen-host: a stand-alone host that loads the module and drives its object.
+#include <cstdio>
+#include <cstring>
+
+#include "host/Commands.h"
+#include "host/HostPlatform.h"
+#include "host/ModuleLoader.h"
+
+namespace {
+
+const CHostCommand kCommands[] = {
+    {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
+    {"page", "write a page holding a new object", RunPage, kPageHelp},
+};
+
+void PrintUsage(FILE* out)
+{
+    std::fputs("usage: ordalen-host [--module PATH] COMMAND [OPTIONS]\n"
+               "Loads the module (default: Ordalen.uqvx beside this program) and runs COMMAND.\n\n"
+               "commands:\n", out);
+    for (const CHostCommand& c : kCommands) std::fprintf(out, "  %-12s %s\n", c.pszName, c.pszSummary);
+    std::fputs("\n'ordalen-host COMMAND --help' describes a command.\n", out);
+}
+
+}  // namespace
+
+bool WantsHelp(const std::vector<std::string>& args)
+{
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return true;
+    return false;
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args = CommandLineUtf8(argc, argv);
+    args.erase(args.begin());
+    std::string strModule = ExecutableDirectory() + "Ordalen.uqvx";
+    if (args.size() >= 2 && args[0] == "--module") {
+        strModule = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintUsage(args.empty() ? stderr : stdout);
+        return args.empty() ? EXIT_USAGE : EXIT_DONE;
+    }
+    const CHostCommand* pCommand = nullptr;
+    for (const CHostCommand& c : kCommands)
+        if (args[0] == c.pszName) pCommand = &c;
+    if (!pCommand) {
+        std::fprintf(stderr, "ordalen-host: unknown command '%s'\n\n", args[0].c_str());
+        PrintUsage(stderr);
+        return EXIT_USAGE;
+    }
+    std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+    if (WantsHelp(commandArgs)) {
+        std::fputs(pCommand->pszHelp, stdout);
+        return EXIT_DONE;
+    }
+    CModuleLoader module;
+    if (!module.Load(strModule)) {
+        std::fprintf(stderr, "ordalen-host: %s\n", module.GetError().c_str());
+        return EXIT_FAILED;
+    }
+    return pCommand->pfnRun(module, commandArgs);
+}

@@ -1,0 +1,4 @@
+// CArchive: stores and loads values in the project file's byte format.
+#pragma once
+
+class CArchive;

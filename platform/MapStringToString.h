@@ -1,0 +1,41 @@
+// CMapStringToString: a table from text keys to text values.
+//
+// Keys compare as exact texts. Enumeration order is the insertion order until
+// an entry is removed; callers must not rely on any order.
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Position.h"
+#include "platform/String.h"
+
+class CMapStringToString {
+public:
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    int GetSize() const { return GetCount(); }
+    bool IsEmpty() const { return m_entries.empty(); }
+
+    // False (and rValue untouched) when the key is absent.
+    bool Lookup(const char16_t* pszKey, CString& rValue) const;
+    // Adds the entry or replaces the value of an existing key.
+    void SetAt(const char16_t* pszKey, const char16_t* pszValue);
+    // The value of the key, created empty when absent.
+    CString& operator[](const char16_t* pszKey);
+    // False when the key was absent.
+    bool RemoveKey(const char16_t* pszKey);
+    void RemoveAll() { m_entries.clear(); m_index.clear(); }
+
+    // Enumeration: null when the map is empty.
+    POSITION GetStartPosition() const;
+    // Fills key and value of the entry at rPos and moves rPos on (null after the last).
+    void GetNextAssoc(POSITION& rPos, CString& rKey, CString& rValue) const;
+
+    std::vector<std::pair<CString, CString>>::const_iterator begin() const { return m_entries.begin(); }
+    std::vector<std::pair<CString, CString>>::const_iterator end() const { return m_entries.end(); }
+
+private:
+    std::vector<std::pair<CString, CString>> m_entries;
+    std::unordered_map<std::u16string, size_t> m_index;
+};

@@ -1,0 +1,4 @@
+// Without a device context there is nothing to draw.
+#include "core/Extension.h"
+
+void CTessaroExtension::Draw(HDC, const RECT*) {}

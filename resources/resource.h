@@ -1,0 +1,13 @@
+// Resource and control ids of the module.
+#pragma once
+
+#define IDB_TOOLBAR 32740
+
+#define IDD_GENERAL 32737
+#define IDD_EVENT 32738
+#define IDD_STYLE 32739
+#define IDD_SELECT_PAGE 32667
+
+#define IDI_SITE_ROOT 31155
+#define IDI_PAGE 31154
+#define IDI_FOLDER 131

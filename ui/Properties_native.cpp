@@ -1,0 +1,4 @@
+// Without a windowing system there is no property sheet to show.
+#include "core/Extension.h"
+
+void CTessaroExtension::Properties(HWND) {}
