@@ -3,5 +3,5 @@
 
 void CTessaroExtension::SetSiteStructure(const char16_t* pszText)
 {
-    m_siteStructure.m_strText = pszText;
+    m_siteStructure.Parse(pszText);
 }

@@ -1,15 +1,54 @@
-// CXmlDocument: the host's site tree of folders and pages.
+// The host's site tree of folders and pages, read by a small, forgiving XML reader.
 #pragma once
 
+#include "platform/MapStringToString.h"
+#include "platform/ObList.h"
+#include "platform/Object.h"
 #include "platform/String.h"
+
+// One element of the tree; owns its children.
+class CXmlElement : public CObject {
+public:
+    CXmlElement() = default;
+    ~CXmlElement() override;
+    CXmlElement(const CXmlElement&) = delete;
+    CXmlElement& operator=(const CXmlElement&) = delete;
+
+    // The value of the attribute with exactly that name; empty when there is none.
+    CString GetAttribute(const char16_t* pszName) const;
+    // Deletes every child (and theirs).
+    void DeleteChildren();
+
+    CString m_strName;
+    CMapStringToString m_attributes;
+    CObList m_children;                 // of CXmlElement*, in document order
+    CXmlElement* m_pParent = nullptr;   // null for the root
+    POSITION m_posChild = nullptr;      // cursor of GetFirstChild / GetNextChild
+};
 
 class CXmlDocument {
 public:
-    CXmlDocument() = default;
-    virtual ~CXmlDocument() = default;
+    CXmlDocument();
+    virtual ~CXmlDocument();
     CXmlDocument(const CXmlDocument&) = delete;
     CXmlDocument& operator=(const CXmlDocument&) = delete;
 
-    // Copy of the last text given to Parse.
+    // Reads the text into the tree, replacing what was there; never fails, returns 1.
+    int Parse(const char16_t* pszText);
+    // Empties the tree: no children, an empty root name, the cursor at the root.
+    void Clear();
+    // The kind of one tag text (from "<" to ">"): -1 skipped, 0 start, 1 end, 2 empty
+    // element; strInner receives the tag's inner text.
+    int ReadTag(const CString& strTag, CString& strInner);
+    // First child of the element, or null; the element's cursor moves past it.
+    CXmlElement* GetFirstChild(CXmlElement* pElement);
+    // The child at the element's cursor, or null at the end; the cursor moves on.
+    CXmlElement* GetNextChild(CXmlElement* pElement);
+    // First element below pStart (null: the root), depth first, whose "name"
+    // attribute equals pszName without regard to case; null when none does.
+    CXmlElement* FindElementByName(const char16_t* pszName, CXmlElement* pStart);
+
     CString m_strText;
+    CXmlElement m_root;
+    CXmlElement* m_pCurrent;
 };

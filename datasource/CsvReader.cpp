@@ -1,0 +1,3 @@
+#include "datasource/CsvReader.h"
+
+int ReadCsvLines(const char16_t*, CStringArray&) { return 0; }

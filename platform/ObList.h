@@ -1,0 +1,42 @@
+// CObList: a doubly linked list of object pointers. The list does not own
+// what it holds; whoever fills it deletes the objects.
+#pragma once
+
+#include "platform/Object.h"
+#include "platform/Position.h"
+
+class CObList {
+public:
+    CObList() = default;
+    ~CObList();
+    CObList(const CObList&) = delete;
+    CObList& operator=(const CObList&) = delete;
+
+    int GetCount() const { return m_nCount; }
+    bool IsEmpty() const { return m_nCount == 0; }
+
+    // Position of the new element.
+    POSITION AddTail(CObject* p);
+    POSITION AddHead(CObject* p);
+    // Null when the list is empty.
+    POSITION GetHeadPosition() const { return reinterpret_cast<POSITION>(m_pHead); }
+    POSITION GetTailPosition() const { return reinterpret_cast<POSITION>(m_pTail); }
+    // The element at rPos; rPos moves to the next one (null after the last).
+    CObject* GetNext(POSITION& rPos) const;
+    CObject* GetAt(POSITION pos) const;
+    CObject* GetHead() const { return m_pHead ? m_pHead->pData : nullptr; }
+    // Removes and returns the first element; null when empty.
+    CObject* RemoveHead();
+    void RemoveAt(POSITION pos);
+    void RemoveAll();
+
+private:
+    struct CNode {
+        CNode* pNext;
+        CNode* pPrev;
+        CObject* pData;
+    };
+    CNode* m_pHead = nullptr;
+    CNode* m_pTail = nullptr;
+    int m_nCount = 0;
+};
