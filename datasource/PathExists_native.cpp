@@ -1,0 +1,13 @@
+#include <sys/stat.h>
+
+#include "datasource/PathExists.h"
+#include "platform/String.h"
+
+int PathExists(const char16_t* pszPath, int bDirectory)
+{
+    if (!pszPath || !*pszPath) return 0;
+    struct stat st;
+    if (::stat(CString(pszPath).ToUtf8().c_str(), &st) != 0) return 0;
+    bool bIsDirectory = S_ISDIR(st.st_mode);
+    return bDirectory ? bIsDirectory : !bIsDirectory;
+}

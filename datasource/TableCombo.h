@@ -1,0 +1,25 @@
+// The table combo box as the table list sees it: a drop-down list that does
+// not sort. The General page binds it to its control; tests use a list in memory.
+#pragma once
+
+#include "platform/String.h"
+
+class ITableCombo {
+public:
+    virtual ~ITableCombo() = default;
+
+    virtual void ResetContent() = 0;
+    // Adds at the end; returns the entry's index.
+    virtual int AddString(const CString& str) = 0;
+    virtual int GetCount() const = 0;
+    // Index of the first entry after nStartAfter (-1: from the first) equal to
+    // str without regard to case, or of the first that begins with str when
+    // bPrefix is true; -1 when none.
+    virtual int FindString(int nStartAfter, const CString& str, bool bPrefix) const = 0;
+    // Selects entry nIndex (-1: none); returns the selection, -1 when out of range.
+    virtual int SetCurSel(int nIndex) = 0;
+    // The selected entry, -1 when none.
+    virtual int GetCurSel() const = 0;
+    // The text of entry nIndex; empty when out of range.
+    virtual CString GetLBText(int nIndex) const = 0;
+};

@@ -1,0 +1,73 @@
+// ordalen-host tables: the tables of an Access database as the General page lists them.
+#include <cstdio>
+
+#include "datasource/MemoryTableCombo.h"
+#include "datasource/PathExists.h"
+#include "datasource/TableList.h"
+#include "host/Commands.h"
+#include "platform/Database.h"
+
+const char kTablesHelp[] =
+    "usage: ordalen-host tables DATABASE [--table NAME]\n"
+    "Lists the tables of an Access database (.mdb), one a line, as the table box of the\n"
+    "General page lists them: user tables only, in the order the database's catalogue gives.\n"
+    "  --table NAME   a stored table name: a last line \"selected: ...\" names the entry the\n"
+    "                 page selects for it (the same name, or the first table when it is missing)\n"
+    "Database errors are printed on standard error and the exit code is 1; so is a DATABASE\n"
+    "that is missing or a folder. The ODBC driver manager must know the driver\n"
+    "\"Microsoft Access Driver (*.mdb)\" (on Linux: ODBCSYSINI naming a folder with an odbcinst.ini).\n";
+
+namespace {
+
+bool g_bReported = false;
+
+void PrintDatabaseError(const CString& strMessage, unsigned int)
+{
+    g_bReported = true;
+    std::fprintf(stderr, "ordalen-host tables: %s\n", strMessage.ToUtf8().c_str());
+}
+
+}  // namespace
+
+int RunTables(CModuleLoader&, const std::vector<std::string>& args)
+{
+    if (WantsHelp(args)) { std::fputs(kTablesHelp, stdout); return EXIT_DONE; }
+    std::string strDatabase;
+    std::string strTable;
+    bool bTable = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--table") {
+            if (i + 1 >= args.size()) {
+                std::fputs("ordalen-host tables: --table needs a value\n", stderr);
+                return EXIT_USAGE;
+            }
+            strTable = args[++i];
+            bTable = true;
+        } else if (!args[i].empty() && args[i][0] == '-') {
+            std::fprintf(stderr, "ordalen-host tables: unknown option '%s' (see --help)\n", args[i].c_str());
+            return EXIT_USAGE;
+        } else if (strDatabase.empty()) {
+            strDatabase = args[i];
+        } else {
+            std::fprintf(stderr, "ordalen-host tables: unexpected argument '%s'\n", args[i].c_str());
+            return EXIT_USAGE;
+        }
+    }
+    if (strDatabase.empty()) {
+        std::fputs("ordalen-host tables: DATABASE is required (see --help)\n", stderr);
+        return EXIT_USAGE;
+    }
+    CString strPath = CString::FromUtf8(strDatabase);
+    if (!PathExists(strPath, 0)) {
+        std::fprintf(stderr, "ordalen-host tables: '%s' is not an existing file\n", strDatabase.c_str());
+        return EXIT_FAILED;
+    }
+    PFN_DatabaseErrorReporter pfnOld = SetDatabaseErrorReporter(PrintDatabaseError);
+    CMemoryTableCombo combo;
+    CString strTableName = CString::FromUtf8(strTable);
+    FillTableCombo(combo, strPath, strTableName);
+    SetDatabaseErrorReporter(pfnOld);
+    for (const CString& name : combo.Entries()) std::printf("%s\n", name.ToUtf8().c_str());
+    if (bTable && combo.GetCurSel() >= 0) std::printf("selected: %s\n", strTableName.ToUtf8().c_str());
+    return g_bReported ? EXIT_FAILED : EXIT_DONE;
+}

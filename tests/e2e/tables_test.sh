@@ -1,0 +1,31 @@
+#!/bin/sh
+# ordalen-host tables: the table list of the General page on real Access databases.
+. ./lib.sh
+: "${ORDALEN_TEST_DATA:?folder of the test data}"
+db="$ORDALEN_TEST_DATA/access"
+
+expect_exit 0 "tables --help" "$ORDALEN_HOST" tables --help
+expect_contains "$work/out.txt" "usage: ordalen-host tables" "tables help"
+
+expect_exit 0 "tables of events.mdb" "$ORDALEN_HOST" tables "$db/events.mdb"
+printf 'Events\nTyped\nEmpty\nMy Events\n' >"$work/want.txt"
+cmp -s "$work/out.txt" "$work/want.txt" || fail "events.mdb lists user tables in catalogue order: $(cat "$work/out.txt")"
+
+expect_exit 0 "stored table missing" "$ORDALEN_HOST" tables "$db/events.mdb" --table Calendar
+expect_contains "$work/out.txt" "selected: Events" "a missing stored table selects the first"
+expect_exit 0 "stored table present" "$ORDALEN_HOST" tables "$db/events.mdb" --table "my events"
+expect_contains "$work/out.txt" "selected: My Events" "the stored table is selected by name"
+
+expect_exit 0 "tables of notables.mdb" "$ORDALEN_HOST" tables "$db/notables.mdb" --table Events
+[ ! -s "$work/out.txt" ] || fail "notables.mdb lists nothing: $(cat "$work/out.txt")"
+
+expect_exit 1 "missing database" "$ORDALEN_HOST" tables "$db/missing.mdb"
+expect_contains "$work/err.txt" "is not an existing file" "missing database message"
+expect_exit 1 "folder" "$ORDALEN_HOST" tables "$db"
+expect_exit 1 "not a database" "$ORDALEN_HOST" tables "$db/README.md"
+expect_contains "$work/err.txt" "README.md\" could not be opened" "a file that is not a database is named"
+
+expect_exit 2 "no database" "$ORDALEN_HOST" tables
+expect_exit 2 "two databases" "$ORDALEN_HOST" tables "$db/events.mdb" "$db/notables.mdb"
+expect_exit 2 "--table without a value" "$ORDALEN_HOST" tables "$db/events.mdb" --table
+finish
