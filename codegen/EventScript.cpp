@@ -1,4 +1,290 @@
 // The head script that sorts, groups and renders the events in the browser.
-#include "core/Extension.h"
+//
+// Kinds "(none)", "CSV (local)" and "MS Access Database (local)" write their rows as an array
+// literal; the server-side kinds write a PHP block in its place (ServerBlocks.cpp). Values go
+// between apostrophes escaped as JavaScript string content. In the browser the script leaves
+// out rows whose date cannot be read, sorts an unreadable start time as the start of its day,
+// and writes event texts into the table as text (the URL as an attribute value, and never as
+// a link when its scheme runs script or embeds data).
+#include <string_view>
 
-CString CTessaroExtension::GetHeaderHtml() { return CString(); }
+#include "codegen/ScriptEscaping.h"
+#include "codegen/ServerBlocks.h"
+#include "core/DataSourceKind.h"
+#include "core/Extension.h"
+#include "datasource/AccessReader.h"
+#include "datasource/CsvReader.h"
+
+namespace {
+
+// One event property: its line's fixed start and the row field it takes.
+struct CPropertyLine {
+    std::u16string_view svStart;
+    int nField;
+    std::u16string_view svEnd;
+};
+
+const CPropertyLine kPropertyLines[] = {
+    {u"      title: '", 0, u"',\r\n"},     {u"      description: '", 7, u"',\r\n"},
+    {u"      date: '", 1, u"',\r\n"},      {u"      starttime: '", 2, u"',\r\n"},
+    {u"      endtime: '", 4, u"',\r\n"},   {u"      url: '", 6, u"'\r\n"},
+};
+const int kFieldCount = 8;
+
+const std::u16string_view kElementOpen = u"   {\r\n";
+const std::u16string_view kElementClose = u"   },\r\n";
+const std::u16string_view kLastElementClose = u"   }\r\n";
+
+// Fields 0 to 7 of a row cut at the separator, as ExtractField gives them: a missing field is empty.
+void SplitRow(std::u16string_view svRow, char16_t chSeparator, std::u16string_view (&fields)[kFieldCount])
+{
+    size_t nPos = 0;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (nPos > svRow.size()) { fields[i] = std::u16string_view(); continue; }
+        size_t nEnd = svRow.find(chSeparator, nPos);
+        if (nEnd == std::u16string_view::npos) nEnd = svRow.size();
+        fields[i] = svRow.substr(nPos, nEnd - nPos);
+        nPos = nEnd + 1;
+    }
+}
+
+// Length of one element of the events array, its closing line included.
+size_t ElementLength(std::u16string_view svRow, char16_t chSeparator, bool bLast)
+{
+    std::u16string_view fields[kFieldCount];
+    SplitRow(svRow, chSeparator, fields);
+    size_t n = kElementOpen.size() + (bLast ? kLastElementClose.size() : kElementClose.size());
+    for (const CPropertyLine& line : kPropertyLines)
+        n += line.svStart.size() + JsStringContentLength(fields[line.nField]) + line.svEnd.size();
+    return n;
+}
+
+void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSeparator, bool bLast)
+{
+    std::u16string_view fields[kFieldCount];
+    SplitRow(svRow, chSeparator, fields);
+    out += kElementOpen;
+    for (const CPropertyLine& line : kPropertyLines) {
+        out += line.svStart;
+        AppendJsStringContent(out, fields[line.nField]);
+        out += line.svEnd;
+    }
+    out += bLast ? kLastElementClose : kElementClose;
+}
+
+const std::u16string_view kArrayOpen = u"   var events = [\r\n";
+const std::u16string_view kArrayClose = u"   ];\r\n";
+
+// The events array literal, built in one allocation of its exact size: for a large file
+// the text is hundreds of megabytes, and growing it by doubling would copy it repeatedly.
+void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t chSeparator,
+                       std::u16string_view svTail)
+{
+    const int nRows = rows.GetSize();
+    size_t nLength = out.size() + kArrayOpen.size() + kArrayClose.size() + svTail.size();
+    for (int i = 0; i < nRows; ++i) nLength += ElementLength(rows[i].View(), chSeparator, i == nRows - 1);
+    out.reserve(nLength);
+    out += kArrayOpen;
+    for (int i = 0; i < nRows; ++i) AppendElement(out, rows[i].View(), chSeparator, i == nRows - 1);
+    out += kArrayClose;
+}
+
+// One line "   var NAME = [...];" from a comma-separated setting: pieces trimmed, empty ones
+// skipped, a comma before every piece but piece number 0.
+void AppendNameArray(CString& s, const char16_t* pszName, const CString& strNames)
+{
+    s += u"   var ";
+    s += pszName;
+    s += u" = [";
+    int nPiece = 0;
+    int nStart = 0;
+    for (;;) {
+        int nComma = strNames.Find(u',', nStart);
+        CString strPiece = nComma < 0 ? strNames.Mid(nStart) : strNames.Mid(nStart, nComma - nStart);
+        strPiece.Trim();
+        if (!strPiece.IsEmpty()) {
+            if (nPiece != 0) s += u',';
+            s += u'\'';
+            AppendJsStringContent(s.Str(), strPiece.View());
+            s += u'\'';
+        }
+        if (nComma < 0) break;
+        nStart = nComma + 1;
+        ++nPiece;
+    }
+    s += u"];\r\n";
+}
+
+// Everything after the events declaration: name arrays, helpers, sort, grouping, rendering, closing.
+CString ScriptTail(const CString& strMonthNames, const CString& strDayNames)
+{
+    CString s;
+    if (!strMonthNames.IsEmpty()) AppendNameArray(s, u"monthNames", strMonthNames);
+    if (!strDayNames.IsEmpty()) AppendNameArray(s, u"dayNames", strDayNames);
+
+    s += u"   function parseTime(timeStr)\r\n";
+    s += u"   {\r\n";
+    // A missing or malformed start time sorts as the start of its day instead of stopping the script.
+    s += u"      if (typeof timeStr !== 'string' || timeStr.indexOf(':') < 0)\r\n";
+    s += u"      {\r\n";
+    s += u"         return '00:00';\r\n";
+    s += u"      }\r\n";
+    s += u"      let [hours, minutes] = timeStr.split(':');\r\n";
+    s += u"      let period = minutes.slice(-2).toUpperCase();\r\n";
+    s += u"      minutes = minutes.slice(0, 2);\r\n";
+    s += u"      hours = parseInt(hours);\r\n";
+    s += u"      if (period === 'PM' && hours !== 12)\r\n";
+    s += u"      {\r\n";
+    s += u"         hours += 12;\r\n";
+    s += u"      } \r\n";
+    s += u"      else\r\n";
+    s += u"      if (period === 'AM' && hours === 12)\r\n";
+    s += u"      {\r\n";
+    s += u"         hours = 0;\r\n";
+    s += u"      } \r\n";
+    s += u"      else \r\n";
+    s += u"      if (hours === 12 && minutes === '00' && period === 'AM')\r\n";
+    s += u"      {\r\n";
+    s += u"         hours = 0;\r\n";
+    s += u"      }\r\n";
+    s += u"      let time = hours.toString().padStart(2, '0') + ':' + minutes.padStart(2, '0');\r\n";
+    s += uR"(      return /^([01][0-9]|2[0-3]):[0-5][0-9]$/.test(time) ? time : '00:00';)" u"\r\n";
+    s += u"   }\r\n";
+
+    s += u"   function escapeHtml(text)\r\n";
+    s += u"   {\r\n";
+    s += uR"(      return String(text == null ? '' : text).replace(/[&<>"']/g, function(ch))" u"\r\n";
+    s += uR"(      {)" u"\r\n";
+    s += uR"(         return '&#' + ch.charCodeAt(0) + ';';)" u"\r\n";
+    s += uR"(      });)" u"\r\n";
+    s += uR"(   })" u"\r\n";
+    s += uR"(   function isLinkable(url))" u"\r\n";
+    s += uR"(   {)" u"\r\n";
+    s += uR"(      let scheme = String(url).replace(/[\t\n\r]/g, '').replace(/^[\x00-\x20]+/, '').split(':')[0].toLowerCase();)" u"\r\n";
+    s += uR"(      return scheme !== 'javascript' && scheme !== 'vbscript' && scheme !== 'data';)" u"\r\n";
+    s += uR"(   })" u"\r\n";
+    s += uR"(   events = events.filter(function(event))" u"\r\n";
+    s += uR"(   {)" u"\r\n";
+    s += uR"(      return event && !isNaN(new Date(event.date)) && !isNaN(new Date(event.date + 'T00:00:00'));)" u"\r\n";
+    s += uR"(   });)" u"\r\n";
+
+    s += u"   events.sort(function(a, b)\r\n";
+    s += u"   {\r\n";
+    s += u"      var timeA = parseTime(a.starttime);\r\n";
+    s += u"      var timeB = parseTime(b.starttime);\r\n";
+    s += u"      var dateA = new Date(a.date + 'T' + timeA);\r\n";
+    s += u"      var dateB = new Date(b.date + 'T' + timeB);\r\n";
+    s += u"      if (dateA < dateB) \r\n";
+    s += u"      {\r\n";
+    s += u"         return -1;\r\n";
+    s += u"      } \r\n";
+    s += u"      else\r\n";
+    s += u"      if (dateA > dateB)\r\n";
+    s += u"      {\r\n";
+    s += u"         return 1;\r\n";
+    s += u"      }\r\n";
+    s += u"      else\r\n";
+    s += u"      {\r\n";
+    s += u"         return 0;\r\n";
+    s += u"      }\r\n";
+    s += u"   });\r\n";
+
+    s += u"   var groupedEvents = {};\r\n";
+    s += u"   for (var i = 0; i < events.length; i++)\r\n";
+    s += u"   {\r\n";
+    s += u"      var event = events[i];\r\n";
+    s += u"      var dateTime = new Date(event.date);\r\n";
+    s += u"      var dateKey = dateTime.toISOString().slice(0,10);\r\n";
+    s += u"      if (!groupedEvents[dateKey]) \r\n";
+    s += u"      {\r\n";
+    s += u"         groupedEvents[dateKey] = [];\r\n";
+    s += u"      }\r\n";
+    s += u"      groupedEvents[dateKey].push(event);\r\n";
+    s += u"   }\r\n";
+
+    s += u"   var html = '';\r\n";
+    s += u"   for (var dateKey in groupedEvents)\r\n";
+    s += u"   {\r\n";
+    s += u"      var eventsForDate = groupedEvents[dateKey];\r\n";
+    s += u"      var dateTime = new Date(eventsForDate[0].date + 'T00:00:00');\r\n";
+    if (!strMonthNames.IsEmpty())
+        s += u"      var month = monthNames[dateTime.getMonth()];\r\n";
+    else
+        s += u"      var month = dateTime.toLocaleString('default', { month: 'short' }).toUpperCase();\r\n";
+    s += u"      var year = dateTime.getFullYear();\r\n";
+    if (!strDayNames.IsEmpty())
+        s += u"      var dayofweek = dayNames[dateTime.getDay()];\r\n";
+    else
+        s += u"      var dayofweek = dateTime.toLocaleString('default', { weekday: 'long'});\r\n";
+    s += u"      var dayofmonth = dateTime.getDate();\r\n";
+    s += u"      html += '<tr>';\r\n";
+    s += u"      html += '<td class=\"date\" rowspan=\"' + eventsForDate.length + '\">';\r\n";
+    s += u"      html += '<div class=\"dayofmonth\">' + dayofmonth + '</div>';\r\n";
+    s += u"      html += '<div class=\"dayofweek\">' + dayofweek + '</div>';\r\n";
+    s += u"      html += '<div class=\"monthyear\">' + month + ', ' + year + '</div>';\r\n";
+    s += u"      html += '</td>';\r\n";
+    s += u"      for (var i = 0; i < eventsForDate.length; i++)\r\n";
+    s += u"      {\r\n";
+    s += u"         var event = eventsForDate[i];\r\n";
+    s += u"         var time = event.starttime;\r\n";
+    s += u"         if (event.endtime)\r\n";
+    s += u"         {\r\n";
+    s += u"            time += ' - ';\r\n";
+    s += u"            time += event.endtime;\r\n";
+    s += u"         }\r\n";
+    s += u"         html += '<td class=\"time\">' + escapeHtml(time) + '</td>';\r\n";
+    s += u"         if (event.url && isLinkable(event.url))\r\n";
+    s += u"         {\r\n";
+    s += u"            html += '<td><a href=\"' + escapeHtml(event.url) + '\">' + escapeHtml(event.title) + "
+         u"'</a></td>';\r\n";
+    s += u"         }\r\n";
+    s += u"         else\r\n";
+    s += u"         {\r\n";
+    s += u"            html += '<td>' + escapeHtml(event.title) + '</td>';\r\n";
+    s += u"         }\r\n";
+    s += u"         html += '</tr>';\r\n";
+    s += u"         if (i < eventsForDate.length - 1)\r\n";
+    s += u"         {\r\n";
+    s += u"            html += '<tr>';\r\n";
+    s += u"         }\r\n";
+    s += u"      }\r\n";
+    s += u"   }\r\n";
+
+    s += u"   document.querySelector('#$ID$ table tbody').innerHTML = html;\r\n";
+    s += u"});\r\n";
+    s += u"</SCRIPT>\r\n";
+    return s;
+}
+
+}  // namespace
+
+CString CTessaroExtension::GetHeaderHtml()
+{
+    CString strTail = ScriptTail(m_strMonthNames, m_strDayNames);
+    CString s;
+    s += u"<SCRIPT type=\"text/javascript\">\r\n";
+    s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
+    s += u"{\r\n";
+    switch (m_nDataSource) {
+    case DS_NONE:
+        AppendEventsArray(s.Str(), m_events, u'|', strTail.View());
+        break;
+    case DS_CSV_LOCAL: {
+        CStringArray lines;
+        ReadCsvLines(m_strDataFile, lines);
+        AppendEventsArray(s.Str(), lines, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0), strTail.View());
+        break;
+    }
+    case DS_ACCESS_LOCAL: {
+        CStringArray rows;
+        ReadAccessTable(m_strDataFile, m_strTableName, rows);
+        AppendEventsArray(s.Str(), rows, u';', strTail.View());
+        break;
+    }
+    default:
+        AppendServerBlock(s, *this);
+        break;
+    }
+    s += strTail;
+    return s;
+}

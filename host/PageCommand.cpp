@@ -11,7 +11,9 @@
 const char kPageHelp[] =
     "usage: ordalen-host page --out DIR [--id ID]\n"
     "Creates a new object, asks it for its body markup, style sheet and head script,\n"
-    "puts the element id in place of $ID$ and writes DIR/index.html (UTF-8, HTML5).\n"
+    "puts the element id in place of $ID$ and writes DIR/index.html (UTF-8, HTML5),\n"
+    "or DIR/index.php when the object's events are read by the web server (CSV,\n"
+    "MySQL or JSON online).\n"
     "  --out DIR   folder to write the page into; made when missing\n"
     "  --id ID     element id of the object (default ordalen1): a letter, then\n"
     "              letters, digits, '-' or '_'\n";
@@ -78,7 +80,7 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
     }
     std::string strPath = options.m_strOut;
     if (strPath.back() != '/' && strPath.back() != '\\') strPath += PathSeparator();
-    strPath += "index.html";
+    strPath += IsServerSideKind(pObject->m_nDataSource) ? "index.php" : "index.html";
     if (!WriteWholeFile(strPath, ComposePage({page}))) {
         std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strPath.c_str());
         return EXIT_FAILED;

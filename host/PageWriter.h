@@ -22,3 +22,5 @@ struct CPageObject {
 // An HTML5 document in UTF-8: every object's style sheet and head text in the
 // head, in order, and its body markup in the body.
 std::string ComposePage(const std::vector<CPageObject>& objects);
+// True for the data sources whose events the web server reads: their page is PHP (index.php).
+bool IsServerSideKind(int nDataSource);

@@ -1,0 +1,20 @@
+// Escaping of setting and event texts for the literals the generators write.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/String.h"
+
+// Number of code units AppendJsStringContent writes for the text.
+size_t JsStringContentLength(std::u16string_view text);
+// Appends the text as the content of a JavaScript string literal between apostrophes:
+// backslash, apostrophe, CR, LF, U+2028 and U+2029 are escaped, and "<" too so that
+// no "</script>" or "<!--" can appear in the script element. Other text is appended unchanged.
+void AppendJsStringContent(std::u16string& out, std::u16string_view text);
+
+// The text as the content of a PHP single-quoted literal: backslash and apostrophe escaped.
+CString PhpSingleQuotedContent(const CString& text);
+// The text as the content of a PHP double-quoted string: backslash, double quote and
+// dollar sign escaped, so it neither ends the string nor interpolates a variable.
+CString PhpDoubleQuotedContent(const CString& text);

@@ -1,0 +1,10 @@
+// The PHP blocks that read the events on the web server for the server-side data sources.
+#pragma once
+
+#include "platform/String.h"
+
+class CTessaroExtension;
+
+// Appends the PHP block of the object's server-side kind (CSV, MySQL or JSON online), ending
+// with the line that declares the script's events; appends nothing for any other kind.
+void AppendServerBlock(CString& strOut, const CTessaroExtension& object);

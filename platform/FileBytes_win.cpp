@@ -1,0 +1,29 @@
+#include "platform/FileBytes.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+bool ReadFileBytes(const char16_t* pszPath, std::string& rBytes)
+{
+    rBytes.clear();
+    // No sharing: a file another program holds open is not read.
+    HANDLE h = ::CreateFileW(reinterpret_cast<const wchar_t*>(pszPath ? pszPath : u""), GENERIC_READ, 0, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    bool bOk = ::GetFileSizeEx(h, &size) != 0 && size.QuadPart >= 0;
+    if (bOk) {
+        rBytes.resize(static_cast<size_t>(size.QuadPart));
+        size_t nDone = 0;
+        while (bOk && nDone < rBytes.size()) {
+            DWORD nChunk = static_cast<DWORD>(std::min<size_t>(rBytes.size() - nDone, 1u << 30));
+            DWORD nRead = 0;
+            bOk = ::ReadFile(h, &rBytes[nDone], nChunk, &nRead, nullptr) != 0 && nRead > 0;
+            nDone += nRead;
+        }
+    }
+    ::CloseHandle(h);
+    if (!bOk) rBytes.clear();
+    return bOk;
+}
