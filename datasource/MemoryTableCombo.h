@@ -13,14 +13,8 @@ public:
     }
     int AddString(const CString& str) override { return m_entries.Add(str); }
     int GetCount() const override { return m_entries.GetSize(); }
-    int FindString(int nStartAfter, const CString& str, bool bPrefix) const override
-    {
-        for (int i = nStartAfter < 0 ? 0 : nStartAfter + 1; i < m_entries.GetSize(); ++i) {
-            const CString& entry = m_entries[i];
-            if ((bPrefix ? entry.Left(str.GetLength()) : entry).CompareNoCase(str) == 0) return i;
-        }
-        return -1;
-    }
+    int FindStringExact(int nStartAfter, const CString& str) const override { return Find(nStartAfter, str, false); }
+    int FindString(int nStartAfter, const CString& str) const override { return Find(nStartAfter, str, true); }
     int SetCurSel(int nIndex) override
     {
         m_nCurSel = nIndex >= 0 && nIndex < m_entries.GetSize() ? nIndex : -1;
@@ -35,6 +29,15 @@ public:
     const CStringArray& Entries() const { return m_entries; }
 
 private:
+    int Find(int nStartAfter, const CString& str, bool bPrefix) const
+    {
+        for (int i = nStartAfter < 0 ? 0 : nStartAfter + 1; i < m_entries.GetSize(); ++i) {
+            const CString& entry = m_entries[i];
+            if ((bPrefix ? entry.Left(str.GetLength()) : entry).CompareNoCase(str) == 0) return i;
+        }
+        return -1;
+    }
+
     CStringArray m_entries;
     int m_nCurSel = -1;
 };

@@ -13,9 +13,10 @@ public:
     virtual int AddString(const CString& str) = 0;
     virtual int GetCount() const = 0;
     // Index of the first entry after nStartAfter (-1: from the first) equal to
-    // str without regard to case, or of the first that begins with str when
-    // bPrefix is true; -1 when none.
-    virtual int FindString(int nStartAfter, const CString& str, bool bPrefix) const = 0;
+    // str without regard to case; -1 when none.
+    virtual int FindStringExact(int nStartAfter, const CString& str) const = 0;
+    // The same for the first entry that begins with str; -1 when none.
+    virtual int FindString(int nStartAfter, const CString& str) const = 0;
     // Selects entry nIndex (-1: none); returns the selection, -1 when out of range.
     virtual int SetCurSel(int nIndex) = 0;
     // The selected entry, -1 when none.

@@ -33,8 +33,8 @@ void SelectStoredTable(ITableCombo& combo, CString& rstrTableName)
 {
     if (combo.GetCount() == 0) return;
     // An exact name wins over a longer name that merely begins with it ("Events" over "Events 2023").
-    int nIndex = combo.FindString(-1, rstrTableName, false);
-    if (nIndex < 0) nIndex = combo.FindString(-1, rstrTableName, true);
+    int nIndex = combo.FindStringExact(-1, rstrTableName);
+    if (nIndex < 0) nIndex = combo.FindString(-1, rstrTableName);
     if (nIndex < 0) nIndex = 0;
     combo.SetCurSel(nIndex);
     TakeSelectedTable(combo, rstrTableName);

@@ -86,8 +86,15 @@ void AppendDiagnostics(CDBException& e, SQLSMALLINT nType, SQLHANDLE h)
             e.m_strError += strMessage;
         }
         if (!e.m_strStateNativeOrigin.IsEmpty()) e.m_strStateNativeOrigin += u'\n';
-        e.m_strStateNativeOrigin += u"State:" + strState + u",Native:" +
-                                    CString::FromUtf8(std::to_string(nNative)) + u",Origin:" + strMessage;
+        // The origin is the run of bracketed component names that drivers put before their text.
+        int nOriginEnd = 0;
+        while (strMessage.GetAt(nOriginEnd) == u'[') {
+            int nClose = strMessage.Find(u']', nOriginEnd);
+            if (nClose < 0) break;
+            nOriginEnd = nClose + 1;
+        }
+        e.m_strStateNativeOrigin += u"State:" + strState + u",Native:" + CString::FromUtf8(std::to_string(nNative)) +
+                                    u",Origin:" + strMessage.Left(nOriginEnd);
     }
 }
 
@@ -276,7 +283,7 @@ void CRecordset::Fetch()
 void CRecordset::GetFieldValue(short nIndex, CString& rValue)
 {
     rValue.Empty();
-    if (!IsOpen() || nIndex < 0 || nIndex >= m_nResultCols) return;
+    if (!IsOpen() || m_bEOF || nIndex < 0 || nIndex >= m_nResultCols) return;
     std::u16string chunk(static_cast<size_t>(kChunkChars) + 1, u'\0');
     const SQLLEN nBufferBytes = static_cast<SQLLEN>(chunk.size() * sizeof(char16_t));
     for (;;) {

@@ -150,7 +150,8 @@ public:
     // Number of result columns of the open query; 0 when not open.
     short GetODBCFieldCount() const { return m_nResultCols; }
     // The value of result column nIndex (from 0) of the current row as text;
-    // NULL reads as the empty text. Columns are read in increasing order.
+    // NULL, a column out of range and a position past the last row read as
+    // the empty text. Columns are read in increasing order.
     void GetFieldValue(short nIndex, CString& rValue);
 
     CDatabase* m_pDatabase;
