@@ -31,9 +31,9 @@ bool WriteTestFile(const fs::path& p)
 }
 
 // A fresh, empty folder below the system's temporary folder, removed at the end of the test.
-class TempFolder {
+class CTempFolder {
 public:
-    TempFolder()
+    CTempFolder()
     {
         static std::atomic<int> s_nNext{0};
         auto nStamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -41,7 +41,7 @@ public:
                  ("ordalen-publish-" + std::to_string(nStamp) + "-" + std::to_string(s_nNext++));
         fs::create_directories(m_path);
     }
-    ~TempFolder()
+    ~CTempFolder()
     {
         std::error_code ec;
         fs::remove_all(m_path, ec);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(All, PublishSubFolder, ::testing::ValuesIn(kSubFolderCa
 
 TEST(PublishHelpers, PrepareImagesFolderCreatesTheSubFolderBelowTheRoot)
 {
-    TempFolder temp;
+    CTempFolder temp;
     CTessaroExtension x;
     CStringArray rules = List({u"jpg|images", u"png|images"});
     x.SetPublishFolders(rules);
@@ -154,7 +154,7 @@ TEST(PublishHelpers, PrepareImagesFolderCreatesTheSubFolderBelowTheRoot)
 
 TEST(PublishHelpers, PrepareImagesFolderWithoutSubFolderCreatesOnlyTheRoot)
 {
-    TempFolder temp;
+    CTempFolder temp;
     CTessaroExtension x;
     CStringArray rules = List({u"jpg|images"});
     x.SetPublishFolders(rules);
@@ -166,7 +166,7 @@ TEST(PublishHelpers, PrepareImagesFolderWithoutSubFolderCreatesOnlyTheRoot)
 
 TEST(PublishHelpers, PrepareImagesFolderAnswersEvenWhenNothingCanBeCreated)
 {
-    TempFolder temp;
+    CTempFolder temp;
     fs::path file = temp.Path() / "file";
     ASSERT_TRUE(WriteTestFile(file));
     CTessaroExtension x;
@@ -179,7 +179,7 @@ TEST(PublishHelpers, PrepareImagesFolderAnswersEvenWhenNothingCanBeCreated)
 
 TEST(CreateFolderPath, CreatesEveryLevelAndReportsTheLastCreation)
 {
-    TempFolder temp;
+    CTempFolder temp;
     const char16_t sep = static_cast<char16_t>(fs::path::preferred_separator);
     CString strDeep = FromPath(temp.Path()) + sep + u"a" + sep + u"b" + sep + u"c";
     EXPECT_NE(CreateFolderPath(strDeep), 0);
@@ -192,7 +192,7 @@ TEST(CreateFolderPath, CreatesEveryLevelAndReportsTheLastCreation)
 #ifndef _WIN32
 TEST(CreateFolderPath, NativeBuildTakesBothSlashes)
 {
-    TempFolder temp;
+    CTempFolder temp;
     CString strMixed = FromPath(temp.Path()) + u"\\x/y\\z";
     EXPECT_NE(CreateFolderPath(strMixed), 0);
     EXPECT_TRUE(fs::is_directory(temp.Path() / "x" / "y" / "z"));
