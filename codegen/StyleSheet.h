@@ -1,0 +1,14 @@
+// Helpers of the scoped style sheet, shared with its tests.
+#pragma once
+
+#include "platform/String.h"
+
+// CSS pixel size, as text, for a font size in points: the size times 4/3 rounded
+// for the sizes the Style page offers, "9.3" for 7 points, the next larger
+// offered size's text in between, "8" for 6 points or less, "12" above 160.
+CString FontSizeToPx(int nPoints);
+
+// The text as the content of a CSS string in apostrophes: apostrophe and
+// backslash get a backslash before them, line breaks and "<" become hex
+// escapes. A text without those characters comes back unchanged.
+CString CssStringContent(const CString& strText);

@@ -1,0 +1,87 @@
+// ordalen-host preview: the object's design-time picture, written as a .bmp file.
+#include <cstdio>
+#include <memory>
+
+#include "core/Extension.h"
+#include "host/BmpFile.h"
+#include "host/Commands.h"
+#include "host/HostPlatform.h"
+#include "host/ModuleLoader.h"
+#include "host/PreviewCanvas.h"
+
+const char kPreviewHelp[] =
+    "usage: ordalen-host preview --out FILE.bmp [--size WxH]\n"
+    "Creates a new object, paints a bitmap white as the editor's design surface is,\n"
+    "lets the object draw its placeholder into the whole bitmap and writes it as a\n"
+    "24-bit .bmp file. Only the Windows build has a device context to draw into;\n"
+    "the native build says so and fails.\n"
+    "  --out FILE   the .bmp file to write\n"
+    "  --size WxH   width and height in pixels, 1 to 4096 each (default 200x100)\n";
+
+namespace {
+
+const int kMaxPreviewSize = 4096;
+
+struct CPreviewOptions {
+    std::string m_strOut;
+    int m_nWidth = 200;
+    int m_nHeight = 100;
+};
+
+int ParsePreviewOptions(const std::vector<std::string>& args, CPreviewOptions& o)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--out" || a == "--size") && i + 1 >= args.size()) {
+            std::fprintf(stderr, "ordalen-host preview: %s needs a value\n", a.c_str());
+            return EXIT_USAGE;
+        }
+        if (a == "--out") {
+            o.m_strOut = args[++i];
+        } else if (a == "--size") {
+            const std::string& s = args[++i];
+            if (!ParsePictureSize(s, kMaxPreviewSize, o.m_nWidth, o.m_nHeight)) {
+                std::fprintf(stderr,
+                             "ordalen-host preview: '%s' is not a size: give WxH, each from 1 to %d (e.g. 200x100)\n",
+                             s.c_str(), kMaxPreviewSize);
+                return EXIT_USAGE;
+            }
+        } else {
+            std::fprintf(stderr, "ordalen-host preview: unknown option '%s' (see --help)\n", a.c_str());
+            return EXIT_USAGE;
+        }
+    }
+    if (o.m_strOut.empty()) {
+        std::fputs("ordalen-host preview: --out FILE.bmp is required (see --help)\n", stderr);
+        return EXIT_USAGE;
+    }
+    return EXIT_DONE;
+}
+
+}  // namespace
+
+int RunPreview(CModuleLoader& module, const std::vector<std::string>& args)
+{
+    if (WantsHelp(args)) { std::fputs(kPreviewHelp, stdout); return EXIT_DONE; }
+    CPreviewOptions options;
+    if (int rc = ParsePreviewOptions(args, options)) return rc;
+
+    auto deleter = [&module](CTessaroExtension* p) { module.m_pfnDeleteExtensionObject(p); };
+    std::unique_ptr<CTessaroExtension, decltype(deleter)> pObject(module.m_pfnCreateExtensionObject(), deleter);
+    if (!pObject) {
+        std::fputs("ordalen-host preview: the module could not create an object\n", stderr);
+        return EXIT_FAILED;
+    }
+    CPicture picture;
+    std::string strError;
+    if (!DrawPreview(*pObject, options.m_nWidth, options.m_nHeight, picture, strError)) {
+        std::fprintf(stderr, "ordalen-host preview: %s\n", strError.c_str());
+        return EXIT_FAILED;
+    }
+    if (!WriteWholeFile(options.m_strOut, ComposeBmp(picture))) {
+        std::fprintf(stderr, "ordalen-host preview: cannot write '%s'\n", options.m_strOut.c_str());
+        return EXIT_FAILED;
+    }
+    std::printf("%s\n", options.m_strOut.c_str());
+    return EXIT_DONE;
+}
