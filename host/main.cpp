@@ -11,6 +11,7 @@ namespace {
 const CHostCommand kCommands[] = {
     {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
     {"page", "write a page holding a new object", RunPage, kPageHelp},
+    {"site", "print the tree an object reads from a site structure text", RunSite, kSiteHelp},
 };
 
 void PrintUsage(FILE* out)
