@@ -36,17 +36,18 @@ void FillElement(CXmlElement& element, std::u16string_view inner)
 {
     size_t nBlank = inner.find(u' ');
     if (nBlank == std::u16string_view::npos) {
-        element.m_strName = CString(inner);
+        element.m_strName.Str().assign(inner);
         return;
     }
-    element.m_strName = CString(inner.substr(0, nBlank));
+    element.m_strName.Str().assign(inner.substr(0, nBlank));
     std::u16string_view attrs = TrimmedRange(inner, nBlank + 1, inner.size());
 
+    CString strName;
     size_t nPos = 0;
     while (nPos < attrs.size()) {
         size_t nEquals = attrs.find(u'=', nPos);
         if (nEquals == std::u16string_view::npos) break;
-        CString strName(TrimmedRange(attrs, nPos, nEquals));
+        strName.Str().assign(TrimmedRange(attrs, nPos, nEquals));
         size_t nOpen = attrs.find(u'"', nEquals + 1);
         if (nOpen == std::u16string_view::npos) {
             element.m_attributes.SetAt(strName, u"");
@@ -126,7 +127,7 @@ int CXmlDocument::Parse(const char16_t* pszText)
             if (p == pEnd) break;
         }
         AppendToTag(tag, p++, 1);
-        int nKind = ReadTag(strTag, strInner);
+        int nKind = ReadTagText(tag, strInner.Str());
         tag.clear();
         HandleTag(nKind, strInner);
         bInTag = false;
@@ -165,24 +166,36 @@ void CXmlDocument::Clear()
 
 int CXmlDocument::ReadTag(const CString& strTag, CString& strInner)
 {
-    std::u16string& inner = strInner.Str();
+    return ReadTagText(strTag.View(), strInner.Str());
+}
+
+int CXmlDocument::ReadTagText(std::u16string_view tag, std::u16string& inner)
+{
     inner.clear();
     int nKind = 0;
-    char16_t chPrev = 0;
-    bool bHavePrev = false;
-    for (char16_t ch : strTag.View()) {
-        if (bHavePrev && chPrev == u'<') {
+    size_t i = 0;
+    while (i < tag.size()) {
+        char16_t ch = tag[i];
+        if (i > 0 && tag[i - 1] == u'<') {
             if (ch == u'!' || ch == u'?') return -1;  // declaration, comment, processing instruction
             if (ch == u'/') nKind = 1;
             else if (ch != u'<' && ch != u'>') inner += ch;
-        } else if (bHavePrev && chPrev == u'/' && ch == u'>') {
-            if (!inner.empty()) inner.pop_back();  // the "/" copied before
-            nKind = 2;
-        } else if (ch != u'<' && ch != u'>') {
-            inner += ch;
+            ++i;
+        } else if (ch == u'>') {
+            if (i > 0 && tag[i - 1] == u'/') {
+                if (!inner.empty()) inner.pop_back();  // the "/" copied before
+                nKind = 2;
+            }
+            ++i;
+        } else if (ch == u'<') {
+            ++i;
+        } else {
+            // A run without "<" or ">" is copied whole: no rule looks inside it.
+            size_t j = i + 1;
+            while (j < tag.size() && tag[j] != u'<' && tag[j] != u'>') ++j;
+            inner.append(tag.data() + i, j - i);
+            i = j;
         }
-        chPrev = ch;
-        bHavePrev = true;
     }
     return nKind;
 }

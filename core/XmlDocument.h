@@ -53,6 +53,8 @@ public:
     CXmlElement* m_pCurrent;
 
 private:
+    // ReadTag on a text range, writing into a buffer the caller reuses.
+    static int ReadTagText(std::u16string_view tag, std::u16string& inner);
     // Adds the element a tag of that kind opens and moves m_pCurrent as it closes.
     void HandleTag(int nKind, const CString& strInner);
 };

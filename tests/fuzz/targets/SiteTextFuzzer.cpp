@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/XmlDocument.h"
@@ -39,6 +40,31 @@ size_t CheckTree(CXmlDocument& doc, CXmlElement* pRoot)
     return nCount;
 }
 
+// The tag rules read one character at a time, as plainly as they are stated;
+// the reader copies runs at once and must give the same kind and inner text.
+int ReadTagOneByOne(std::u16string_view tag, std::u16string& inner)
+{
+    inner.clear();
+    int nKind = 0;
+    bool bHavePrev = false;
+    char16_t chPrev = 0;
+    for (char16_t ch : tag) {
+        if (bHavePrev && chPrev == u'<') {
+            if (ch == u'!' || ch == u'?') return -1;
+            if (ch == u'/') nKind = 1;
+            else if (ch != u'<' && ch != u'>') inner += ch;
+        } else if (bHavePrev && chPrev == u'/' && ch == u'>') {
+            if (!inner.empty()) inner.pop_back();
+            nKind = 2;
+        } else if (ch != u'<' && ch != u'>') {
+            inner += ch;
+        }
+        chPrev = ch;
+        bHavePrev = true;
+    }
+    return nKind;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
@@ -65,8 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     Check(CheckTree(doc, &doc.m_root) == nElements);
 
     CString strInner;
-    int nKind = doc.ReadTag(CString(text.get()), strInner);
+    CString strTag(text.get());
+    int nKind = doc.ReadTag(strTag, strInner);
     Check(nKind >= -1 && nKind <= 2);
+    std::u16string reference;
+    Check(ReadTagOneByOne(strTag.View(), reference) == nKind);
+    Check(reference == strInner.Str());
 
     // A second text replaces the tree; the first stays readable as its copy.
     CString strFirst = doc.m_strText;
