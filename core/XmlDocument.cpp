@@ -145,9 +145,9 @@ void CXmlDocument::HandleTag(int nKind, const CString& strInner)
         } else {
             CXmlElement* pElement = new CXmlElement;
             pElement->m_pParent = m_pCurrent;
-            FillElement(*pElement, strInner.View());
-            m_pCurrent->m_children.AddTail(pElement);
+            m_pCurrent->m_children.AddTail(pElement);  // owned before anything else can throw
             m_pCurrent = pElement;
+            FillElement(*pElement, strInner.View());
         }
     }
     // Every end tag closes the current element, whatever its name.

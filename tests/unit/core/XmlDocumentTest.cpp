@@ -378,6 +378,16 @@ TEST(XmlDocument, SetSiteStructureReplacesTheWholeTree)
     EXPECT_TRUE(x.m_siteStructure.m_strText.IsEmpty());
 }
 
+TEST(XmlDocument, ReadingItsOwnCopyAgainGivesTheSameTree)
+{
+    CXmlDocument doc;
+    doc.Parse(kSite);
+    std::string before = Describe(doc);
+    doc.Parse(doc.m_strText);
+    EXPECT_EQ(Describe(doc), before);
+    EXPECT_EQ(doc.m_strText, CString(kSite));
+}
+
 TEST(XmlDocument, VeryLongTagIsReadWhole)
 {
     std::u16string value(100000, u'v');
