@@ -19,11 +19,13 @@ struct CHostCommand {
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPage(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPreview(CModuleLoader& module, const std::vector<std::string>& args);
+int RunSite(CModuleLoader& module, const std::vector<std::string>& args);
 int RunTables(CModuleLoader& module, const std::vector<std::string>& args);
 
 extern const char kInfoHelp[];
 extern const char kPageHelp[];
 extern const char kPreviewHelp[];
+extern const char kSiteHelp[];
 extern const char kTablesHelp[];
 
 // True when the arguments ask for help.
