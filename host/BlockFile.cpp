@@ -13,8 +13,8 @@ std::string StoreBlock(CTessaroExtension& object)
         object.Serialize(ar);
         ar.Close();
     }
-    const auto& data = file.GetData();
-    return std::string(data.begin(), data.end());
+    const unsigned char* p = file.GetBuffer();
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(file.GetLength())) : std::string();
 }
 
 bool LoadBlock(CTessaroExtension& object, const std::string& strBytes, std::string& rError)

@@ -17,7 +17,7 @@ constexpr uint8_t kByteEscape = 0xFF;
 constexpr uint16_t kWordEscape = 0xFFFF;
 constexpr uint16_t kUnicodeMarker = 0xFFFE;
 
-void SwapCodeUnits(char16_t* p, size_t n)
+[[maybe_unused]] void SwapCodeUnits(char16_t* p, size_t n)
 {
     for (size_t i = 0; i < n; ++i) p[i] = static_cast<char16_t>((p[i] >> 8) | (p[i] << 8));
 }

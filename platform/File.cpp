@@ -1,6 +1,9 @@
 #include "platform/File.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 const char* CFileException::what() const noexcept
 {
@@ -112,9 +115,13 @@ void CFile::Close()
     if (std::fclose(pFile) != 0) Fail(CFileException::diskFull);
 }
 
+CMemFile::~CMemFile() { std::free(m_pOwned); }
+
 void CMemFile::Attach(const void* pData, size_t nSize)
 {
-    m_data.clear();
+    std::free(m_pOwned);
+    m_pOwned = nullptr;
+    m_nCapacity = 0;
     m_pAttached = static_cast<const unsigned char*>(pData);
     m_nSize = pData ? nSize : 0;
     m_nPos = 0;
@@ -131,20 +138,49 @@ size_t CMemFile::Read(void* pBuf, size_t nCount)
     size_t nLeft = m_nSize - m_nPos;
     if (nCount > nLeft) nCount = nLeft;
     if (nCount == 0) return 0;
-    const unsigned char* pData = m_pAttached ? m_pAttached : m_data.data();
-    std::memcpy(pBuf, pData + m_nPos, nCount);
+    std::memcpy(pBuf, GetBuffer() + m_nPos, nCount);
     m_nPos += nCount;
     return nCount;
+}
+
+void CMemFile::Reserve(size_t nCapacity)
+{
+    if (m_pAttached) Fail(CFileException::accessDenied);
+    if (nCapacity <= m_nCapacity) return;
+    void* p = std::realloc(m_pOwned, nCapacity);
+    if (!p) throw std::bad_alloc();
+    m_pOwned = static_cast<unsigned char*>(p);
+    m_nCapacity = nCapacity;
 }
 
 void CMemFile::Write(const void* pBuf, size_t nCount)
 {
     if (m_pAttached) Fail(CFileException::accessDenied);
     if (nCount == 0) return;
-    if (nCount > m_data.size() - m_nPos) m_data.resize(m_nPos + nCount);
-    std::memcpy(m_data.data() + m_nPos, pBuf, nCount);
-    m_nPos += nCount;
-    m_nSize = m_data.size();
+    if (nCount > SIZE_MAX - m_nPos) throw std::bad_alloc();
+    size_t nEnd = m_nPos + nCount;
+    if (nEnd > m_nCapacity) {
+        size_t nGrow = m_nCapacity < SIZE_MAX / 2 ? m_nCapacity * 2 : SIZE_MAX;
+        Reserve(nEnd > nGrow ? nEnd : (nGrow < 4096 ? 4096 : nGrow));
+    }
+    std::memcpy(m_pOwned + m_nPos, pBuf, nCount);
+    m_nPos = nEnd;
+    if (nEnd > m_nSize) m_nSize = nEnd;
+}
+
+void CMemFile::SetLength(size_t nLength)
+{
+    if (m_pAttached) Fail(CFileException::accessDenied);
+    if (nLength > m_nCapacity) Reserve(nLength);
+    if (nLength > m_nSize) std::memset(m_pOwned + m_nSize, 0, nLength - m_nSize);
+    m_nSize = nLength;
+    if (m_nPos > nLength) m_nPos = nLength;
+}
+
+std::vector<unsigned char> CMemFile::GetData() const
+{
+    const unsigned char* p = GetBuffer();
+    return p ? std::vector<unsigned char>(p, p + m_nSize) : std::vector<unsigned char>();
 }
 
 uint64_t CMemFile::Seek(int64_t nOffset, int nFrom)

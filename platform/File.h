@@ -59,18 +59,20 @@ private:
     CString m_strFileName;
 };
 
-// A file in memory: either growable (written, then read back from GetData)
+// A file in memory: either growable (written, then read back from GetBuffer)
 // or attached to bytes the caller keeps alive, which are only read.
 class CMemFile : public CFile {
 public:
     CMemFile() = default;
     CMemFile(const void* pData, size_t nSize) { Attach(pData, nSize); }
+    ~CMemFile() override;
 
     // Reads from the caller's bytes without copying them; writing then fails.
     void Attach(const void* pData, size_t nSize);
 
     bool Open(const char16_t*, unsigned int, CFileException* pError = nullptr) override;
     size_t Read(void* pBuf, size_t nCount) override;
+    // Raises std::bad_alloc when the memory cannot grow.
     void Write(const void* pBuf, size_t nCount) override;
     uint64_t GetLength() const override { return m_nSize; }
     uint64_t GetPosition() const override { return m_nPos; }
@@ -78,11 +80,22 @@ public:
     void Flush() override {}
     void Close() override {}
 
-    // The bytes written so far (growable files only).
-    const std::vector<unsigned char>& GetData() const { return m_data; }
+    // Growable files: cuts or extends (with zero bytes) the data, keeping the
+    // memory already held; the position moves back when past the new end.
+    void SetLength(size_t nLength);
+    // Growable files: room for nCapacity bytes without moving the data.
+    void Reserve(size_t nCapacity);
+
+    // The bytes written so far, GetLength() of them; null while empty.
+    const unsigned char* GetBuffer() const { return m_pAttached ? m_pAttached : m_pOwned; }
+    // A copy of those bytes.
+    std::vector<unsigned char> GetData() const;
 
 private:
-    std::vector<unsigned char> m_data;
+    // The growable data lives in realloc'ed memory: large blocks then grow in
+    // place (by remapping) instead of being copied and faulted in again.
+    unsigned char* m_pOwned = nullptr;
+    size_t m_nCapacity = 0;
     const unsigned char* m_pAttached = nullptr;
     size_t m_nSize = 0;
     size_t m_nPos = 0;
