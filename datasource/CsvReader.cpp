@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "datasource/AnsiText.h"
+#include "platform/SystemCodePage.h"
 #include "platform/FileBytes.h"
 
 namespace {
@@ -51,7 +51,7 @@ int ReadCsvLines(const char16_t* pszFileName, CStringArray& rLines)
                 // 8-bit text in the ANSI code page; a zero byte ends it.
                 const void* pZero = std::memchr(bytes.data(), 0, bytes.size());
                 size_t nLength = pZero ? static_cast<size_t>(static_cast<const char*>(pZero) - bytes.data()) : bytes.size();
-                text = std::move(AnsiToText(bytes.data(), nLength).Str());
+                text = std::move(SystemAnsiToText(bytes.data(), nLength).Str());
             }
         }
         AppendLines(text, rLines);

@@ -21,3 +21,21 @@ TEST(PageWriter, EveryPlaceholderIsReplacedInEveryText)
     EXPECT_GT(page.find("<div id="), page.find("<body>"));
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
 }
+
+TEST(PageWriter, OnlyServerSideSourcesMakeAPhpPage)
+{
+    for (int nKind : {0, 3, 5, -1, 6}) EXPECT_FALSE(IsServerSideKind(nKind)) << nKind;
+    for (int nKind : {1, 2, 4}) EXPECT_TRUE(IsServerSideKind(nKind)) << nKind;
+}
+
+TEST(PageWriter, NonAsciiTextAndIdsInEveryPlaceAreWrittenAsUtf8)
+{
+    CString strBody(u"<p>$ID$ Caf\u00E9 \U0001F600 ");
+    strBody += static_cast<char16_t>(0xD800);  // a lone surrogate
+    strBody += u"</p>\r\n";
+    CPageObject o{u"x2", strBody, u"<script>'$ID$$ID$'</script>\r\n", u""};
+    std::string page = ComposePage({o});
+    EXPECT_NE(page.find("<p>x2 Caf\xC3\xA9 \xF0\x9F\x98\x80 \xEF\xBF\xBD</p>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<script>'x2x2'</script>\r\n"), std::string::npos);
+    EXPECT_EQ(page.find("<style>"), std::string::npos);
+}
