@@ -81,7 +81,11 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
     std::string strPath = options.m_strOut;
     if (strPath.back() != '/' && strPath.back() != '\\') strPath += PathSeparator();
     strPath += IsServerSideKind(pObject->m_nDataSource) ? "index.php" : "index.html";
-    if (!WriteWholeFile(strPath, ComposePage({page}))) {
+    // The page goes to the file in pieces: with a large local file it is hundreds of megabytes.
+    std::FILE* pFile = OpenFileForWriting(strPath);
+    bool bWritten = pFile && WritePage({page}, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
+    if (pFile && std::fclose(pFile) != 0) bWritten = false;
+    if (!bWritten) {
         std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strPath.c_str());
         return EXIT_FAILED;
     }

@@ -6,7 +6,6 @@
 // Settings are the members by name (texts as UTF-8, integers in decimal); "m_events=" empties
 // the event list and "m_events+=RECORD" appends a record.
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +70,8 @@ int main(int argc, char** argv)
         page[i].m_strCss = objects[i]->GetCSS();
         page[i].m_strHead = objects[i]->GetHeaderHtml();
     }
-    std::string text = ComposePage(page);
-    std::ofstream out(argv[1], std::ios::binary);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return out ? 0 : 1;
+    std::FILE* pFile = std::fopen(argv[1], "wb");
+    bool bWritten = pFile && WritePage(page, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
+    if (pFile && std::fclose(pFile) != 0) bWritten = false;
+    return bWritten ? 0 : 1;
 }
