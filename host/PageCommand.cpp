@@ -1,55 +1,96 @@
-// ordalen-host page: generates a complete page holding the module's object.
+// ordalen-host page: generates a complete page holding the module's objects.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "core/Extension.h"
+#include "host/BlockFile.h"
 #include "host/Commands.h"
 #include "host/HostPlatform.h"
 #include "host/ModuleLoader.h"
 #include "host/PageWriter.h"
 
 const char kPageHelp[] =
-    "usage: ordalen-host page --out DIR [--id ID]\n"
-    "Creates a new object, asks it for its body markup, style sheet and head script,\n"
-    "puts the element id in place of $ID$ and writes DIR/index.html (UTF-8, HTML5),\n"
-    "or DIR/index.php when the object's events are read by the web server (CSV,\n"
+    "usage: ordalen-host page [--out DIR] [--block FILE]... [--id ID]... [--breakpoint N]\n"
+    "                         [--save-block FILE]...\n"
+    "Creates the objects, asks each for its body markup, style sheet and head script,\n"
+    "puts its element id in place of $ID$ and writes DIR/index.html (UTF-8, HTML5),\n"
+    "or DIR/index.php when an object's events are read by the web server (CSV,\n"
     "MySQL or JSON online).\n"
-    "  --out DIR   folder to write the page into; made when missing\n"
-    "  --id ID     element id of the object (default ordalen1): a letter, then\n"
-    "              letters, digits, '-' or '_'\n";
+    "  --out DIR          folder to write the page into; made when missing (needed\n"
+    "                     unless --save-block is given)\n"
+    "  --block FILE       restore an object from its archive block (as written by\n"
+    "                     ordalen-block or --save-block) through Serialize; given\n"
+    "                     several times, the page holds the objects in that order.\n"
+    "                     Without it the page holds one new object\n"
+    "  --id ID            element id of the next object (default ordalen1, ordalen2, ...\n"
+    "                     by position): a letter, then letters, digits, '-' or '_'\n"
+    "  --breakpoint N     name the responsive breakpoint N to every object\n"
+    "                     (LoadBreakpointData) before generating\n"
+    "  --save-block FILE  write the next object's block back through Serialize, after\n"
+    "                     the page is generated\n"
+    "Exit codes: 0 done, 1 a block could not be read or loaded or a file not written,\n"
+    "2 the command line was wrong.\n";
 
 namespace {
 
 struct CPageOptions {
     std::string m_strOut;
-    std::string m_strId = "ordalen1";
+    std::vector<std::string> m_blocks;
+    std::vector<std::string> m_ids;
+    std::vector<std::string> m_saveBlocks;
+    bool m_bBreakpoint = false;
+    int m_nBreakpoint = 0;
 };
+
+int Usage(const std::string& strMessage)
+{
+    std::fprintf(stderr, "ordalen-host page: %s\n", strMessage.c_str());
+    return EXIT_USAGE;
+}
+
+bool ParseInt(const std::string& s, int& rValue)
+{
+    if (s.empty() || s[0] == ' ' || s[0] == '+') return false;
+    errno = 0;
+    char* pEnd = nullptr;
+    long long n = std::strtoll(s.c_str(), &pEnd, 10);
+    if (errno || *pEnd || n < INT32_MIN || n > INT32_MAX) return false;
+    rValue = static_cast<int>(n);
+    return true;
+}
 
 int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
 {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--out" || a == "--id") && i + 1 >= args.size()) {
-            std::fprintf(stderr, "ordalen-host page: %s needs a value\n", a.c_str());
-            return EXIT_USAGE;
-        }
-        if (a == "--out") o.m_strOut = args[++i];
-        else if (a == "--id") o.m_strId = args[++i];
-        else {
-            std::fprintf(stderr, "ordalen-host page: unknown option '%s' (see --help)\n", a.c_str());
-            return EXIT_USAGE;
-        }
+        bool bTakesValue = a == "--out" || a == "--id" || a == "--block" || a == "--breakpoint" || a == "--save-block";
+        if (!bTakesValue) return Usage("unknown option '" + a + "' (see --help)");
+        if (i + 1 >= args.size()) return Usage(a + " needs a value");
+        const std::string& v = args[++i];
+        if (a == "--out") o.m_strOut = v;
+        else if (a == "--id") o.m_ids.push_back(v);
+        else if (a == "--block") o.m_blocks.push_back(v);
+        else if (a == "--save-block") o.m_saveBlocks.push_back(v);
+        else if (!ParseInt(v, o.m_nBreakpoint)) return Usage("--breakpoint needs a whole number, not '" + v + "'");
+        else o.m_bBreakpoint = true;
     }
-    if (o.m_strOut.empty()) {
-        std::fputs("ordalen-host page: --out DIR is required (see --help)\n", stderr);
-        return EXIT_USAGE;
-    }
-    if (!IsValidElementId(o.m_strId)) {
-        std::fprintf(stderr,
-                     "ordalen-host page: '%s' is not a valid element id: it must start with a letter and hold only "
-                     "letters, digits, '-' and '_'\n",
-                     o.m_strId.c_str());
-        return EXIT_USAGE;
+    if (o.m_strOut.empty() && o.m_saveBlocks.empty()) return Usage("--out DIR is required (see --help)");
+    size_t nObjects = o.m_blocks.empty() ? 1 : o.m_blocks.size();
+    if (o.m_ids.size() > nObjects)
+        return Usage(std::to_string(o.m_ids.size()) + " ids given for " + std::to_string(nObjects) + " object(s)");
+    if (o.m_saveBlocks.size() > nObjects)
+        return Usage(std::to_string(o.m_saveBlocks.size()) + " --save-block files given for " +
+                     std::to_string(nObjects) + " object(s)");
+    for (size_t i = o.m_ids.size(); i < nObjects; ++i) o.m_ids.push_back("ordalen" + std::to_string(i + 1));
+    std::set<std::string> seen;
+    for (const std::string& strId : o.m_ids) {
+        if (!IsValidElementId(strId))
+            return Usage("'" + strId + "' is not a valid element id: it must start with a letter and hold only "
+                         "letters, digits, '-' and '_'");
+        if (!seen.insert(strId).second) return Usage("the id '" + strId + "' is given to two objects");
     }
     return EXIT_DONE;
 }
@@ -63,32 +104,64 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
     if (int rc = ParsePageOptions(args, options)) return rc;
 
     auto deleter = [&module](CTessaroExtension* p) { module.m_pfnDeleteExtensionObject(p); };
-    std::unique_ptr<CTessaroExtension, decltype(deleter)> pObject(module.m_pfnCreateExtensionObject(), deleter);
-    if (!pObject) {
-        std::fputs("ordalen-host page: the module could not create an object\n", stderr);
-        return EXIT_FAILED;
+    using CObjectPtr = std::unique_ptr<CTessaroExtension, decltype(deleter)>;
+    std::vector<CObjectPtr> objects;
+    std::vector<CPageObject> page;
+    for (size_t i = 0; i < options.m_ids.size(); ++i) {
+        objects.emplace_back(module.m_pfnCreateExtensionObject(), deleter);
+        CTessaroExtension* pObject = objects.back().get();
+        if (!pObject) {
+            std::fputs("ordalen-host page: the module could not create an object\n", stderr);
+            return EXIT_FAILED;
+        }
+        if (i < options.m_blocks.size()) {
+            const std::string& strFile = options.m_blocks[i];
+            std::string bytes, strError;
+            if (!ReadWholeFile(strFile, bytes)) {
+                std::fprintf(stderr, "ordalen-host page: cannot read '%s'\n", strFile.c_str());
+                return EXIT_FAILED;
+            }
+            if (!LoadBlock(*pObject, bytes, strError)) {
+                std::fprintf(stderr, "ordalen-host page: %s: %s\n", strFile.c_str(), strError.c_str());
+                return EXIT_FAILED;
+            }
+        }
+        if (options.m_bBreakpoint) pObject->LoadBreakpointData(options.m_nBreakpoint, 0);
+        CPageObject o;
+        o.m_strId = CString::FromUtf8(options.m_ids[i]);
+        o.m_strBody = pObject->GetHtml(nullptr);
+        o.m_strCss = pObject->GetCSS();
+        o.m_strHead = pObject->GetHeaderHtml();
+        page.push_back(std::move(o));
     }
-    CPageObject page;
-    page.m_strId = CString::FromUtf8(options.m_strId);
-    page.m_strBody = pObject->GetHtml(nullptr);
-    page.m_strCss = pObject->GetCSS();
-    page.m_strHead = pObject->GetHeaderHtml();
 
-    if (!MakeDirectories(options.m_strOut)) {
-        std::fprintf(stderr, "ordalen-host page: cannot create the folder '%s'\n", options.m_strOut.c_str());
-        return EXIT_FAILED;
+    if (!options.m_strOut.empty()) {
+        if (!MakeDirectories(options.m_strOut)) {
+            std::fprintf(stderr, "ordalen-host page: cannot create the folder '%s'\n", options.m_strOut.c_str());
+            return EXIT_FAILED;
+        }
+        std::string strPath = options.m_strOut;
+        if (strPath.back() != '/' && strPath.back() != '\\') strPath += PathSeparator();
+        bool bServer = false;
+        for (const CObjectPtr& pObject : objects) bServer = bServer || IsServerSideKind(pObject->m_nDataSource);
+        strPath += bServer ? "index.php" : "index.html";
+        // The page goes to the file in pieces: with a large local file it is hundreds of megabytes.
+        std::FILE* pFile = OpenFileForWriting(strPath);
+        bool bWritten =
+            pFile && WritePage(page, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
+        if (pFile && std::fclose(pFile) != 0) bWritten = false;
+        if (!bWritten) {
+            std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strPath.c_str());
+            return EXIT_FAILED;
+        }
+        std::printf("%s\n", strPath.c_str());
     }
-    std::string strPath = options.m_strOut;
-    if (strPath.back() != '/' && strPath.back() != '\\') strPath += PathSeparator();
-    strPath += IsServerSideKind(pObject->m_nDataSource) ? "index.php" : "index.html";
-    // The page goes to the file in pieces: with a large local file it is hundreds of megabytes.
-    std::FILE* pFile = OpenFileForWriting(strPath);
-    bool bWritten = pFile && WritePage({page}, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
-    if (pFile && std::fclose(pFile) != 0) bWritten = false;
-    if (!bWritten) {
-        std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strPath.c_str());
-        return EXIT_FAILED;
+    for (size_t i = 0; i < options.m_saveBlocks.size(); ++i) {
+        const std::string& strFile = options.m_saveBlocks[i];
+        if (!WriteWholeFile(strFile, StoreBlock(*objects[i]))) {
+            std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strFile.c_str());
+            return EXIT_FAILED;
+        }
     }
-    std::printf("%s\n", strPath.c_str());
     return EXIT_DONE;
 }

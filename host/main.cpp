@@ -10,7 +10,7 @@ namespace {
 
 const CHostCommand kCommands[] = {
     {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
-    {"page", "write a page holding a new object", RunPage, kPageHelp},
+    {"page", "write a page holding new objects or objects restored from their blocks", RunPage, kPageHelp},
 };
 
 void PrintUsage(FILE* out)

@@ -11,6 +11,8 @@
 #include "platform/Position.h"
 #include "platform/String.h"
 
+class CArchive;
+
 class CMapStringToString {
 public:
     int GetCount() const { return static_cast<int>(m_entries.size()); }
@@ -31,6 +33,11 @@ public:
     POSITION GetStartPosition() const;
     // Fills key and value of the entry at rPos and moves rPos on (null after the last).
     void GetNextAssoc(POSITION& rPos, CString& rKey, CString& rValue) const;
+
+    // Storing: the count, then each key and value in enumeration order.
+    // Loading: each stored entry is set into the map (replacing the value of a
+    // key it has); other entries stay. CArchiveException when damaged.
+    void Serialize(CArchive& ar);
 
     std::vector<std::pair<CString, CString>>::const_iterator begin() const { return m_entries.begin(); }
     std::vector<std::pair<CString, CString>>::const_iterator end() const { return m_entries.end(); }

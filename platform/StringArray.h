@@ -5,6 +5,8 @@
 
 #include "platform/String.h"
 
+class CArchive;
+
 class CStringArray {
 public:
     CStringArray() = default;
@@ -34,6 +36,10 @@ public:
     void RemoveAt(int nIndex, int nCount = 1);
     void Copy(const CStringArray& src) { m_items = src.m_items; }
     void Append(const CStringArray& src) { m_items.insert(m_items.end(), src.m_items.begin(), src.m_items.end()); }
+
+    // Storing: the count, then each text. Loading: the list gets exactly the
+    // stored count of texts; CArchiveException when the archive is damaged.
+    void Serialize(CArchive& ar);
 
     void Reserve(int n) { if (n > 0) m_items.reserve(static_cast<size_t>(n)); }
     std::vector<CString>::const_iterator begin() const { return m_items.begin(); }

@@ -10,12 +10,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$here/make-events-csv.sh" "$n" >"$work/events.csv"
-"$build/bin/ordalen_e2e_page" "$work/page.html" --object ordalen1 m_nDataSource=0 "m_strDataFile=$work/events.csv"
+"$build/bin/ordalen-block" new "$work/events.blk" >/dev/null
+"$build/bin/ordalen-block" set "$work/events.blk" m_nDataSource=0 "m_strDataFile=$work/events.csv" >/dev/null
+"$build/bin/ordalen-host" page --out "$work/page" --block "$work/events.blk" >/dev/null
 # Listeners of one event run in the order they were added: one before the object's script
 # marks its start, one after it reads the clock once the table is filled.
 sed -e 's|<title>Ordalen</title>|&<script>document.addEventListener("DOMContentLoaded", function() { window.t0 = performance.now(); });</script>|' \
     -e 's|</head>|<script>document.addEventListener("DOMContentLoaded", function() { var t = performance.now(); document.body.setAttribute("data-bench", (t).toFixed(1) + " " + (t - window.t0).toFixed(1) + " " + document.querySelectorAll("#ordalen1 tbody tr").length); });</script>&|' \
-    "$work/page.html" >"$work/bench.html"
+    "$work/page/index.html" >"$work/bench.html"
 echo "events: $n, page: $(wc -c <"$work/bench.html") bytes"
 i=0
 while [ $i -lt "$runs" ]; do

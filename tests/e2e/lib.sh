@@ -38,9 +38,37 @@ finish() {
     echo "all checks passed"
 }
 
-# make_page FILE --object ID [SETTING=VALUE]...: a page holding objects with the given settings
+# make_page FILE --object ID [SETTING=VALUE]... [--object ID ...]: a page made by the host
+# from objects whose blocks ordalen-block writes with the given settings (its "set" syntax:
+# m_events= empties the list, m_events+=RECORD appends). The host names the page index.html,
+# or index.php when an object's events are read by the web server; that name must match FILE's
+# extension, and the page is moved to FILE.
 make_page() {
-    "$ORDALEN_PAGE_MAKER" "$@" || fail "making the page $1"
+    page_file=$1; shift
+    page_work="$work/make-page"
+    rm -rf "$page_work"; mkdir -p "$page_work"
+    n=0; page_args=""
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --object ]; then
+            n=$((n + 1))
+            "$ORDALEN_BLOCK" new "$page_work/$n.blk" >/dev/null || fail "ordalen-block new"
+            page_args="$page_args --block $page_work/$n.blk --id $2"
+            shift 2
+            continue
+        fi
+        "$ORDALEN_BLOCK" set "$page_work/$n.blk" "$1" >/dev/null 2>"$page_work/err.txt" ||
+            fail "ordalen-block set '$1' for $page_file: $(cat "$page_work/err.txt")"
+        shift
+    done
+    # shellcheck disable=SC2086
+    "$ORDALEN_HOST" page --out "$page_work/out" $page_args >/dev/null 2>"$page_work/err.txt" ||
+        fail "ordalen-host page for $page_file: $(cat "$page_work/err.txt")"
+    page_name="index.${page_file##*.}"
+    if [ -f "$page_work/out/$page_name" ]; then
+        mv "$page_work/out/$page_name" "$page_file"
+    else
+        fail "the host wrote no $page_name for $page_file: $(ls "$page_work/out")"
+    fi
 }
 
 # table_rows DOMFILE: the filled body of each events table on the page, one line per table

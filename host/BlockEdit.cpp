@@ -1,0 +1,295 @@
+#include "host/BlockEdit.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/StoredSettings.h"
+
+namespace {
+
+// ---- showing
+
+std::string ShowText(const CString& str)
+{
+    std::string utf8 = str.ToUtf8(), out;
+    for (unsigned char c : utf8) {
+        if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof(buf), "\\x%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string ShowColor(int cr)
+{
+    unsigned int u = static_cast<unsigned int>(cr);
+    char buf[16];
+    if (u >> 24) std::snprintf(buf, sizeof(buf), "0x%08X", u);  // not a plain colour: keep every bit
+    else std::snprintf(buf, sizeof(buf), "#%02X%02X%02X", u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF);
+    return buf;
+}
+
+void Show(std::string& out, const char* pszName, const int& n, EStoredType type)
+{
+    out += pszName;
+    out += '=';
+    out += type == EStoredType::Color ? ShowColor(n) : std::to_string(n);
+    out += '\n';
+}
+
+void Show(std::string& out, const char* pszName, const CString& str, EStoredType)
+{
+    out += pszName;
+    out += '=' + ShowText(str) + '\n';
+}
+
+void Show(std::string& out, const char* pszName, const CStringArray& list, EStoredType)
+{
+    int n = list.GetSize();
+    out += std::string(pszName) + " (" + std::to_string(n) + (n == 1 ? " record)\n" : " records)\n");
+    for (int i = 0; i < n; ++i) out += std::string(pszName) + '[' + std::to_string(i) + "]=" + ShowText(list[i]) + '\n';
+}
+
+void Show(std::string& out, const char* pszName, const CMapStringToString& map, EStoredType)
+{
+    int n = map.GetCount();
+    out += std::string(pszName) + " (" + std::to_string(n) + (n == 1 ? " entry)\n" : " entries)\n");
+    for (const auto& entry : map)
+        out += std::string(pszName) + '[' + ShowText(entry.first) + "]=" + ShowText(entry.second) + '\n';
+}
+
+// ---- parsing values
+
+bool ParseNumber(const std::string& s, long long nMin, long long nMax, long long& rValue)
+{
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
+    int nBase = 10;
+    const char* p = s.c_str();
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) nBase = 16;
+    errno = 0;
+    char* pEnd = nullptr;
+    long long n = std::strtoll(p, &pEnd, nBase);
+    if (errno || *pEnd || pEnd == p || n < nMin || n > nMax) return false;
+    rValue = n;
+    return true;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseColor(const std::string& s, int& rValue)
+{
+    if (!s.empty() && s[0] == '#') {
+        if (s.size() != 7) return false;
+        unsigned int rgb[3];
+        for (int i = 0; i < 3; ++i) {
+            int hi = HexDigit(s[1 + 2 * i]), lo = HexDigit(s[2 + 2 * i]);
+            if (hi < 0 || lo < 0) return false;
+            rgb[i] = static_cast<unsigned int>(hi * 16 + lo);
+        }
+        rValue = static_cast<int>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+        return true;
+    }
+    long long n;
+    if (!ParseNumber(s, INT32_MIN, UINT32_MAX, n)) return false;
+    rValue = static_cast<int>(static_cast<unsigned int>(n));
+    return true;
+}
+
+// ---- assignments
+
+enum class EOp { Set, Append, Remove, SetElement };
+
+struct CAssignment {
+    std::string m_strName;
+    EOp m_op = EOp::Set;
+    std::string m_strKey;    // SetElement: the index or key
+    std::string m_strValue;
+};
+
+bool ParseAssignment(const std::string& s, CAssignment& a, std::string& rError)
+{
+    size_t i = 0;
+    while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
+    a.m_strName = s.substr(0, i);
+    std::string rest = s.substr(i);
+    if (!a.m_strName.empty() && rest.compare(0, 1, "[") == 0) {
+        size_t nClose = rest.find(']');
+        if (nClose != std::string::npos && rest.compare(nClose, 2, "]=") == 0) {
+            a.m_op = EOp::SetElement;
+            a.m_strKey = rest.substr(1, nClose - 1);
+            a.m_strValue = rest.substr(nClose + 2);
+            return true;
+        }
+    } else if (!a.m_strName.empty() && (rest.compare(0, 2, "+=") == 0 || rest.compare(0, 2, "-=") == 0)) {
+        a.m_op = rest[0] == '+' ? EOp::Append : EOp::Remove;
+        a.m_strValue = rest.substr(2);
+        return true;
+    } else if (!a.m_strName.empty() && rest.compare(0, 1, "=") == 0) {
+        a.m_strValue = rest.substr(1);
+        return true;
+    }
+    rError = "'" + s + "' is not an assignment: write NAME=VALUE (see ordalen-block set --help)";
+    return false;
+}
+
+bool OnlySet(const CAssignment& a, std::string& rError)
+{
+    if (a.m_op == EOp::Set) return true;
+    rError = a.m_strName + " holds one value: write " + a.m_strName + "=VALUE";
+    return false;
+}
+
+bool Apply(int& n, EStoredType type, const CAssignment& a, std::string& rError)
+{
+    if (!OnlySet(a, rError)) return false;
+    const std::string& v = a.m_strValue;
+    long long nValue;
+    if (type == EStoredType::Color) {
+        int cr;
+        if (ParseColor(v, cr)) { n = cr; return true; }
+        rError = a.m_strName + ": '" + v + "' is not a colour: write #RRGGBB or a number";
+    } else if (type == EStoredType::Flag) {
+        if (v == "0" || v == "1") { n = v[0] - '0'; return true; }
+        rError = a.m_strName + ": '" + v + "' is not a flag: write 0 or 1";
+    } else {
+        if (ParseNumber(v, INT32_MIN, INT32_MAX, nValue)) { n = static_cast<int>(nValue); return true; }
+        rError = a.m_strName + ": '" + v + "' is not a whole number from -2147483648 to 2147483647";
+    }
+    return false;
+}
+
+bool Apply(CString& str, EStoredType, const CAssignment& a, std::string& rError)
+{
+    if (!OnlySet(a, rError)) return false;
+    str = CString::FromUtf8(a.m_strValue);
+    return true;
+}
+
+bool ParseIndex(const std::string& s, int nCount, int& rIndex)
+{
+    long long n;
+    if (!ParseNumber(s, 0, nCount - 1LL, n) || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    rIndex = static_cast<int>(n);
+    return true;
+}
+
+bool Apply(CStringArray& list, EStoredType, const CAssignment& a, std::string& rError)
+{
+    CString strValue = CString::FromUtf8(a.m_strValue);
+    int nIndex = 0;
+    switch (a.m_op) {
+    case EOp::Set:
+        list.RemoveAll();
+        if (!a.m_strValue.empty()) list.Add(strValue);
+        return true;
+    case EOp::Append:
+        list.Add(strValue);
+        return true;
+    case EOp::SetElement:
+    case EOp::Remove: {
+        const std::string& strIndex = a.m_op == EOp::Remove ? a.m_strValue : a.m_strKey;
+        if (!ParseIndex(strIndex, list.GetSize(), nIndex)) {
+            rError = a.m_strName + ": '" + strIndex + "' is not a record number (the list holds " +
+                     std::to_string(list.GetSize()) + " records, numbered from 0)";
+            return false;
+        }
+        if (a.m_op == EOp::Remove) list.RemoveAt(nIndex);
+        else list.SetAt(nIndex, strValue);
+        return true;
+    }
+    }
+    return false;
+}
+
+bool Apply(CMapStringToString& map, EStoredType, const CAssignment& a, std::string& rError)
+{
+    CString strKey = CString::FromUtf8(a.m_op == EOp::Remove ? a.m_strValue : a.m_strKey);
+    switch (a.m_op) {
+    case EOp::Set:
+        if (!a.m_strValue.empty()) break;
+        map.RemoveAll();
+        return true;
+    case EOp::SetElement:
+        map.SetAt(strKey, CString::FromUtf8(a.m_strValue));
+        return true;
+    case EOp::Remove:
+        if (map.RemoveKey(strKey)) return true;
+        rError = a.m_strName + ": there is no entry with the key '" + a.m_strValue + "'";
+        return false;
+    case EOp::Append:
+        break;
+    }
+    rError = a.m_strName + ": write " + a.m_strName + "[KEY]=VALUE, " + a.m_strName + "-=KEY or " + a.m_strName + "=";
+    return false;
+}
+
+const char* TypeName(EStoredType type)
+{
+    switch (type) {
+    case EStoredType::Int: return "number";
+    case EStoredType::Color: return "colour, #RRGGBB or a number";
+    case EStoredType::Flag: return "flag, 0 or 1";
+    case EStoredType::Text: return "text";
+    case EStoredType::TextList: return "list of event records";
+    case EStoredType::TextMap: return "table of breakpoint index to font size";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string ShowSettings(const CTessaroExtension& object)
+{
+    std::string out;
+    VisitStoredSettings(object, [&out](const char* pszName, const auto& member, EStoredType type) {
+        Show(out, pszName, member, type);
+    });
+    return out;
+}
+
+bool ApplyAssignment(CTessaroExtension& object, const std::string& strAssignment, std::string& rError)
+{
+    CAssignment a;
+    if (!ParseAssignment(strAssignment, a, rError)) return false;
+    bool bFound = false, bOk = false;
+    VisitStoredSettings(object, [&](const char* pszName, auto& member, EStoredType type) {
+        if (bFound || a.m_strName != pszName) return;
+        bFound = true;
+        bOk = Apply(member, type, a, rError);
+    });
+    if (bFound) return bOk;
+    for (const char* pszHost : {"m_rect", "m_siteStructure", "m_publishFolders", "m_nBreakpoint"}) {
+        if (a.m_strName == pszHost) {
+            rError = a.m_strName + " is not stored in the block: the host sets it";
+            return false;
+        }
+    }
+    rError = "unknown setting '" + a.m_strName + "' (ordalen-block set --help lists the stored settings)";
+    return false;
+}
+
+std::string DescribeSettings(const CTessaroExtension& newObject)
+{
+    std::string out;
+    VisitStoredSettings(newObject, [&out](const char* pszName, const auto& member, EStoredType type) {
+        char buf[96];
+        std::snprintf(buf, sizeof(buf), "  %-20s %s\n", pszName, TypeName(type));
+        out += buf;
+        (void)member;
+    });
+    return out;
+}

@@ -1,0 +1,27 @@
+// The stored settings of an object as text: shown by name, set by name.
+//
+// Assignments (one command-line argument each):
+//   NAME=VALUE          a number, colour, flag or text setting
+//   m_events=           empties the event list (m_events=RECORD: just that record)
+//   m_events+=RECORD    appends a record
+//   m_events[N]=RECORD  replaces record N (from 0)
+//   m_events-=N         removes record N
+//   m_breakpointData=           empties the breakpoint table
+//   m_breakpointData[KEY]=VALUE adds the entry or replaces its value
+//   m_breakpointData-=KEY       removes the entry
+// Colours are #RRGGBB or a number (decimal or 0x hexadecimal) holding 0x00BBGGRR.
+#pragma once
+
+#include <string>
+
+class CTessaroExtension;
+
+// Every stored setting, one line each, in block order, as NAME=VALUE (the
+// list and the table: a line with their size, then one line per element).
+// Text is UTF-8 with control characters shown as \xNN.
+std::string ShowSettings(const CTessaroExtension& object);
+// Applies one assignment. False with a message (and the object unchanged) for
+// an unknown or unstored name, a bad value or an operation the setting lacks.
+bool ApplyAssignment(CTessaroExtension& object, const std::string& strAssignment, std::string& rError);
+// The stored settings' names and kinds, one per line, for help texts.
+std::string DescribeSettings(const CTessaroExtension& anyObject);

@@ -1,0 +1,154 @@
+// ordalen-block: makes, shows and edits an object's archive block, the bytes
+// the object writes into a project file through Serialize.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/Extension.h"
+#include "host/BlockEdit.h"
+#include "host/BlockFile.h"
+#include "host/Commands.h"
+#include "host/HostPlatform.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: ordalen-block COMMAND FILE [NAME=VALUE...]\n"
+    "Makes, shows and edits the block an events-table object keeps in a project file.\n\n"
+    "commands:\n"
+    "  new FILE               write the block of a new object (three sample events, no data source)\n"
+    "  show FILE              print every stored setting, one per line, by its member name\n"
+    "  set FILE NAME=VALUE... change stored settings and write the block back\n\n"
+    "'ordalen-block COMMAND --help' describes a command.\n"
+    "Exit codes: 0 done, 1 the file could not be read, loaded or written, 2 the command line was wrong.\n";
+
+const char kNewHelp[] =
+    "usage: ordalen-block new FILE\n"
+    "Writes the block of a new object to FILE (replacing the file): every setting at\n"
+    "its default, the three sample events, data source 5 \"(none)\" and the breakpoint\n"
+    "entry -1 with font size 10. The block is 1562 bytes.\n";
+
+const char kShowHelp[] =
+    "usage: ordalen-block show FILE\n"
+    "Loads the block in FILE and prints its stored settings in block order, one per\n"
+    "line as NAME=VALUE. Colours print as #RRGGBB (a number when the top byte is set);\n"
+    "texts print as UTF-8 with control characters as \\xNN. The event list and the\n"
+    "breakpoint table print their size, then one line per element:\n"
+    "  m_events[N]=RECORD   m_breakpointData[KEY]=VALUE\n"
+    "The table shows the entries the block holds; an object restored from the block\n"
+    "also keeps its construction entry -1 (font size 10) when the block lacks it.\n"
+    "A damaged block, or bytes after the block, fail with exit code 1.\n";
+
+const char kSetHelpHead[] =
+    "usage: ordalen-block set FILE NAME=VALUE...\n"
+    "Loads the block in FILE, applies the assignments in order and writes it back.\n"
+    "When any name or value is bad, nothing is written and the exit code is 2.\n\n"
+    "  NAME=VALUE                  set a number, colour, flag or text setting\n"
+    "  m_events=                   empty the event list (m_events=RECORD: only that record)\n"
+    "  m_events+=RECORD            append an event record\n"
+    "  m_events[N]=RECORD          replace record N (numbered from 0)\n"
+    "  m_events-=N                 remove record N\n"
+    "  m_breakpointData=           empty the breakpoint table\n"
+    "  m_breakpointData[KEY]=VALUE add an entry or replace its value\n"
+    "  m_breakpointData-=KEY       remove an entry\n"
+    "Colours are #RRGGBB or a number (decimal or 0x hexadecimal, laid out 0x00BBGGRR).\n"
+    "An event record is up to eight fields joined by '|': title, date (YYYY-MM-DD),\n"
+    "start time, end date, end time, colour (#RRGGBB), URL, description.\n\n"
+    "Example: ordalen-block set ev.blk m_nDataSource=0 m_strDataFile=/data/events.csv\n\n"
+    "The stored settings, in block order:\n";
+
+bool WantsHelpHere(const std::vector<std::string>& args)
+{
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return true;
+    return false;
+}
+
+int Fail(const std::string& strMessage, int nCode)
+{
+    std::fprintf(stderr, "ordalen-block: %s\n", strMessage.c_str());
+    return nCode;
+}
+
+int WriteBlock(CTessaroExtension& object, const std::string& strFile)
+{
+    if (!WriteWholeFile(strFile, StoreBlock(object))) return Fail("cannot write '" + strFile + "'", EXIT_FAILED);
+    return EXIT_DONE;
+}
+
+// The tool works on what the block holds: the breakpoint table starts empty,
+// so that an entry removed from the block stays removed. (An object restored
+// by a host merges the stored entries into its construction entry "-1".)
+int ReadBlock(CTessaroExtension& object, const std::string& strFile)
+{
+    object.m_breakpointData.RemoveAll();
+    std::string bytes;
+    if (!ReadWholeFile(strFile, bytes)) return Fail("cannot read '" + strFile + "'", EXIT_FAILED);
+    std::string strError;
+    if (!LoadBlock(object, bytes, strError)) return Fail(strFile + ": " + strError, EXIT_FAILED);
+    return EXIT_DONE;
+}
+
+int RunNew(const std::vector<std::string>& args)
+{
+    if (args.size() != 1) return Fail("new takes one FILE (see ordalen-block new --help)", EXIT_USAGE);
+    CTessaroExtension object;
+    return WriteBlock(object, args[0]);
+}
+
+int RunShow(const std::vector<std::string>& args)
+{
+    if (args.size() != 1) return Fail("show takes one FILE (see ordalen-block show --help)", EXIT_USAGE);
+    CTessaroExtension object;
+    if (int rc = ReadBlock(object, args[0])) return rc;
+    std::fputs(ShowSettings(object).c_str(), stdout);
+    return EXIT_DONE;
+}
+
+int RunSet(const std::vector<std::string>& args)
+{
+    if (args.size() < 2) return Fail("set takes a FILE and at least one NAME=VALUE (see ordalen-block set --help)", EXIT_USAGE);
+    CTessaroExtension object;
+    if (int rc = ReadBlock(object, args[0])) return rc;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string strError;
+        if (!ApplyAssignment(object, args[i], strError))
+            return Fail(strError + "; '" + args[0] + "' is unchanged", EXIT_USAGE);
+    }
+    return WriteBlock(object, args[0]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args = CommandLineUtf8(argc, argv);
+    args.erase(args.begin());
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::fputs(kUsage, args.empty() ? stderr : stdout);
+        return args.empty() ? EXIT_USAGE : EXIT_DONE;
+    }
+    std::string strCommand = args[0];
+    args.erase(args.begin());
+    struct {
+        const char* pszName;
+        int (*pfnRun)(const std::vector<std::string>&);
+    } const commands[] = {{"new", RunNew}, {"show", RunShow}, {"set", RunSet}};
+    for (const auto& c : commands) {
+        if (strCommand != c.pszName) continue;
+        if (WantsHelpHere(args)) {
+            if (strCommand == "new") std::fputs(kNewHelp, stdout);
+            else if (strCommand == "show") std::fputs(kShowHelp, stdout);
+            else {
+                CTessaroExtension object;
+                std::fputs(kSetHelpHead, stdout);
+                std::fputs(DescribeSettings(object).c_str(), stdout);
+            }
+            return EXIT_DONE;
+        }
+        return c.pfnRun(args);
+    }
+    std::fprintf(stderr, "ordalen-block: unknown command '%s'\n\n%s", strCommand.c_str(), kUsage);
+    return EXIT_USAGE;
+}

@@ -1,0 +1,102 @@
+#!/bin/sh
+# Object blocks on the command line: ordalen-block makes and edits them, the
+# host restores objects from them, names a breakpoint and writes them back.
+. ./lib.sh
+: "${ORDALEN_BLOCK:?path of ordalen-block}"
+blk="$work/ev.blk"
+
+# Help everywhere, refusals with exit code 2.
+expect_exit 0 "ordalen-block --help" "$ORDALEN_BLOCK" --help
+expect_contains "$work/out.txt" "commands:" "top-level help"
+for cmd in new show set; do
+    expect_exit 0 "$cmd --help" "$ORDALEN_BLOCK" "$cmd" --help
+    expect_contains "$work/out.txt" "usage: ordalen-block $cmd" "$cmd help"
+done
+expect_contains "$work/out.txt" "m_breakpointData" "set help lists the stored settings"
+expect_exit 2 "no command" "$ORDALEN_BLOCK"
+expect_exit 2 "unknown command" "$ORDALEN_BLOCK" frobnicate "$blk"
+expect_exit 2 "new without FILE" "$ORDALEN_BLOCK" new
+expect_exit 1 "show of a missing file" "$ORDALEN_BLOCK" show "$work/none.blk"
+
+# A new object's block.
+expect_exit 0 "new" "$ORDALEN_BLOCK" new "$blk"
+[ "$(wc -c <"$blk")" -eq 1562 ] || fail "a new object's block is $(wc -c <"$blk") bytes, expected 1562"
+expect_exit 0 "show" "$ORDALEN_BLOCK" show "$blk"
+expect_contains "$work/out.txt" "m_nDataSource=5" "data source of a new object"
+expect_contains "$work/out.txt" "m_events (3 records)" "sample records"
+expect_contains "$work/out.txt" "m_breakpointData[-1]=10" "construction breakpoint entry"
+
+# Bad names and values: message, exit code 2, the file unchanged.
+cp "$blk" "$work/before.blk"
+for bad in m_nPadding=wide m_crText=#12345 m_crText=red m_bOverflowHidden=2 m_nBreakpoint=1 m_nope=1 \
+           'm_events[7]=X' m_events-=3 m_breakpointData-=9 m_breakpointData+=x m_nID+=1 'no assignment'; do
+    expect_exit 2 "set $bad" "$ORDALEN_BLOCK" set "$blk" m_nPadding=3 "$bad"
+    expect_contains "$work/err.txt" "is unchanged" "message for $bad"
+    cmp -s "$blk" "$work/before.blk" || fail "set $bad changed the file"
+done
+
+# Every kind of setting, and the list and table operations.
+expect_exit 0 "set" "$ORDALEN_BLOCK" set "$blk" m_nDataSource=0 "m_strDataFile=$work/events.csv" \
+    m_crBorder=#102030 m_crText=255 m_bOverflowHidden=1 m_strDateHeader=Datum \
+    'm_events+=NEW|2024-05-01|10:00' m_events-=0 'm_events[0]=SECOND|2024-06-01|11:00' \
+    'm_breakpointData[2]=14' 'm_breakpointData[3]=12|more' 'm_breakpointData[4]=abc'
+expect_exit 0 "show after set" "$ORDALEN_BLOCK" show "$blk"
+cp "$work/out.txt" "$work/shown.txt"
+for line in m_nDataSource=0 "m_strDataFile=$work/events.csv" m_crBorder=#102030 m_crText=#FF0000 \
+            m_bOverflowHidden=1 m_strDateHeader=Datum 'm_events (3 records)' 'm_events[0]=SECOND|2024-06-01|11:00' \
+            'm_events[2]=NEW|2024-05-01|10:00' 'm_breakpointData (4 entries)' 'm_breakpointData[3]=12|more'; do
+    grep -qxF -- "$line" "$work/shown.txt" || fail "show after set lacks the line '$line'"
+done
+expect_exit 0 "clear the lists" "$ORDALEN_BLOCK" set "$work/before.blk" m_events= m_breakpointData=
+expect_exit 0 "show cleared" "$ORDALEN_BLOCK" show "$work/before.blk"
+expect_contains "$work/out.txt" "m_events (0 records)" "emptied event list"
+expect_contains "$work/out.txt" "m_breakpointData (0 entries)" "emptied table"
+
+# Damaged blocks are refused, not half loaded.
+head -c 700 "$blk" >"$work/cut.blk"
+expect_exit 1 "show of a cut block" "$ORDALEN_BLOCK" show "$work/cut.blk"
+expect_contains "$work/err.txt" "damaged block" "message for a cut block"
+expect_exit 1 "page from a cut block" "$ORDALEN_HOST" page --out "$work/cut" --block "$work/cut.blk"
+cat "$blk" "$blk" >"$work/two.blk"
+expect_exit 1 "bytes after the block" "$ORDALEN_BLOCK" show "$work/two.blk"
+
+# Pages from blocks: objects in order, ids by position unless --id names them.
+"$ORDALEN_BLOCK" new "$work/new.blk"
+expect_exit 0 "page of two blocks" "$ORDALEN_HOST" page --out "$work/two" --block "$blk" --block "$work/new.blk"
+dump_dom "$work/two/index.html" "$work/two-dom.html"
+expect_contains "$work/two-dom.html" '<div id="ordalen1">' "first object's id"
+expect_contains "$work/two-dom.html" '<div id="ordalen2">' "second object's id"
+expect_contains "$work/two-dom.html" '<th>Datum</th>' "restored header label"
+[ "$(grep -o '<div id="[a-z0-9]*">' "$work/two-dom.html" | tr -d '\n')" = '<div id="ordalen1"><div id="ordalen2">' ] ||
+    fail "the objects are not in the order of --block"
+expect_exit 0 "page with --id" "$ORDALEN_HOST" page --out "$work/named" --block "$work/new.blk" --block "$blk" --id first
+expect_contains "$work/named/index.html" '<div id="first">' "id given with --id"
+expect_contains "$work/named/index.html" '<div id="ordalen2">' "default id of the second object"
+expect_exit 2 "more ids than objects" "$ORDALEN_HOST" page --out "$work/x" --id a --id b
+expect_exit 2 "the same id twice" "$ORDALEN_HOST" page --out "$work/x" --block "$blk" --block "$blk" --id ordalen2
+expect_exit 2 "bad breakpoint" "$ORDALEN_HOST" page --out "$work/x" --breakpoint two
+
+# --save-block writes the object back through Serialize: unchanged bytes for an unchanged object.
+expect_exit 0 "save a new object" "$ORDALEN_HOST" page --save-block "$work/saved-new.blk"
+cmp -s "$work/saved-new.blk" "$work/new.blk" || fail "the host's block of a new object differs from ordalen-block's"
+expect_exit 0 "save a restored object" "$ORDALEN_HOST" page --block "$blk" --save-block "$work/saved.blk"
+cmp -s "$work/saved.blk" "$blk" || fail "a restored object is saved with other bytes"
+
+# A restored object merges the stored entries into its construction entry.
+cp "$blk" "$work/no-base.blk"
+expect_exit 0 "remove the entry -1" "$ORDALEN_BLOCK" set "$work/no-base.blk" m_breakpointData-=-1 'm_breakpointData[2]=16'
+expect_exit 0 "show without -1" "$ORDALEN_BLOCK" show "$work/no-base.blk"
+if grep -qF 'm_breakpointData[-1]' "$work/out.txt"; then fail "a removed entry is still in the block"; fi
+expect_exit 0 "restore and save" "$ORDALEN_HOST" page --block "$work/no-base.blk" --save-block "$work/merged.blk"
+expect_exit 0 "show merged" "$ORDALEN_BLOCK" show "$work/merged.blk"
+expect_contains "$work/out.txt" "m_breakpointData[-1]=10" "construction entry kept by a restored object"
+expect_contains "$work/out.txt" "m_breakpointData[2]=16" "stored entry replaces"
+
+# --breakpoint: the entry's first field becomes the font size; no entry keeps it.
+for case in "2 14" "3 12" "4 0" "7 10" "-1 10"; do
+    set -- $case
+    expect_exit 0 "page --breakpoint $1" "$ORDALEN_HOST" page --block "$blk" --breakpoint "$1" --save-block "$work/bp.blk"
+    "$ORDALEN_BLOCK" show "$work/bp.blk" >"$work/bp.txt"
+    grep -qxF "m_nFontSize=$2" "$work/bp.txt" || fail "breakpoint $1: $(grep m_nFontSize "$work/bp.txt"), expected $2"
+done
+finish
