@@ -14,6 +14,7 @@
 #include "core/Extension.h"
 #include "datasource/AccessReader.h"
 #include "datasource/CsvReader.h"
+#include "platform/LargeBuffer.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t c
     size_t nLength = out.size() + kArrayOpen.size() + kArrayClose.size() + svTail.size();
     for (int i = 0; i < nRows; ++i) nLength += ElementRoom(rows[i].View());
     out.reserve(nLength);
+    AdviseLargeBuffer(&out[0], out.capacity() * sizeof(char16_t));
     out += kArrayOpen;
     for (int i = 0; i < nRows; ++i) AppendElement(out, rows[i].View(), chSeparator, i == nRows - 1);
     out += kArrayClose;

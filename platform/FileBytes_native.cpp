@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/LargeBuffer.h"
 #include "platform/String.h"
 
 bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
@@ -16,6 +17,7 @@ bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
     if (bOk) {
         size_t nSize = static_cast<size_t>(st.st_size);
         rBytes.m_pData.reset(new char[nSize + 1]);
+        AdviseLargeBuffer(rBytes.m_pData.get(), nSize);
         bOk = std::fread(rBytes.m_pData.get(), 1, nSize, f) == nSize;
         rBytes.m_nSize = nSize;
     }
