@@ -8,9 +8,10 @@ attack="document.title='pwned'"
 
 # CSV (online) and JSON (online) on one page. The CSV file has a header line (left out by
 # the browser for its date), a quoted field holding the separator, short rows and a value
-# that would close the script element; the JSON file holds the same kind of value.
+# that would close the script element; the JSON file holds the same kind of value. The CSV
+# file's name holds an apostrophe, written into a PHP literal.
 mkdir -p "$work/both"
-cat >"$work/both/events.csv" <<CSV
+cat >"$work/both/it's.csv" <<CSV
 title;date;starttime;enddate;endtime;color;url
 "Quoted; with separator";2024-05-02;9:00;;10:00;#FF0000;https://example.com/x?a=1&b=2
 Short row;2024-05-01
@@ -23,7 +24,7 @@ cat >"$work/both/events.json" <<JSON
  null, "text", {"title":"No date"}]
 JSON
 make_page "$work/both/index.php" \
-    --object ordalen1 m_nDataSource=1 m_strDataUrl=events.csv \
+    --object ordalen1 m_nDataSource=1 "m_strDataUrl=it's.csv" \
     --object ordalen2 m_nDataSource=4 m_strDataUrl=events.json
 run_php "$work/both"
 expected_both="$(date_cell 2 1 Wednesday 'May, 2024')$(event_cells '' 'Short row')$(next_row)$(event_cells '8:00 AM' "&lt;/script&gt;&lt;script&gt;$attack&lt;/script&gt;")\
