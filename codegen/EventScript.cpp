@@ -14,6 +14,7 @@
 #include "core/Extension.h"
 #include "datasource/AccessReader.h"
 #include "datasource/CsvReader.h"
+#include "platform/LargeBuffer.h"
 
 namespace {
 
@@ -48,14 +49,12 @@ void SplitRow(std::u16string_view svRow, char16_t chSeparator, std::u16string_vi
     }
 }
 
-// Length of one element of the events array, its closing line included.
-size_t ElementLength(std::u16string_view svRow, char16_t chSeparator, bool bLast)
+// Room enough for one element of the events array: its fixed text and every code unit of the
+// row with its escapes, the fields the element leaves out and the separators included.
+size_t ElementRoom(std::u16string_view svRow)
 {
-    std::u16string_view fields[kFieldCount];
-    SplitRow(svRow, chSeparator, fields);
-    size_t n = kElementOpen.size() + (bLast ? kLastElementClose.size() : kElementClose.size());
-    for (const CPropertyLine& line : kPropertyLines)
-        n += line.svStart.size() + JsStringContentLength(fields[line.nField]) + line.svEnd.size();
+    size_t n = kElementOpen.size() + kElementClose.size() + svRow.size() + JsEscapeExtraLength(svRow);
+    for (const CPropertyLine& line : kPropertyLines) n += line.svStart.size() + line.svEnd.size();
     return n;
 }
 
@@ -75,15 +74,17 @@ void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSe
 const std::u16string_view kArrayOpen = u"   var events = [\r\n";
 const std::u16string_view kArrayClose = u"   ];\r\n";
 
-// The events array literal, built in one allocation of its exact size: for a large file
-// the text is hundreds of megabytes, and growing it by doubling would copy it repeatedly.
+// The events array literal, built in one allocation: for a large file the text is hundreds of
+// megabytes, and growing it by doubling would copy it and hold both copies at once. The room
+// reserved may exceed the text by the left-out fields; pages never written are never touched.
 void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t chSeparator,
                        std::u16string_view svTail)
 {
     const int nRows = rows.GetSize();
     size_t nLength = out.size() + kArrayOpen.size() + kArrayClose.size() + svTail.size();
-    for (int i = 0; i < nRows; ++i) nLength += ElementLength(rows[i].View(), chSeparator, i == nRows - 1);
+    for (int i = 0; i < nRows; ++i) nLength += ElementRoom(rows[i].View());
     out.reserve(nLength);
+    AdviseLargeBuffer(&out[0], out.capacity() * sizeof(char16_t));
     out += kArrayOpen;
     for (int i = 0; i < nRows; ++i) AppendElement(out, rows[i].View(), chSeparator, i == nRows - 1);
     out += kArrayClose;

@@ -6,8 +6,8 @@
 
 #include "platform/String.h"
 
-// Number of code units AppendJsStringContent writes for the text.
-size_t JsStringContentLength(std::u16string_view text);
+// Code units that AppendJsStringContent adds to the text's own length by escaping.
+size_t JsEscapeExtraLength(std::u16string_view text);
 // Appends the text as the content of a JavaScript string literal between apostrophes:
 // backslash, apostrophe, CR, LF, U+2028 and U+2029 are escaped, and "<" too so that
 // no "</script>" or "<!--" can appear in the script element. Other text is appended unchanged.

@@ -2,7 +2,8 @@
 // script's events variable; whatever the data, what it prints is a valid array:
 // - the encoding escapes "<" and ">" (JSON_HEX_TAG) so that no value can close the script
 //   element, substitutes text that is not UTF-8, and a failed encoding prints [];
-// - file opens are silenced so that a warning never lands inside the script;
+// - file opens are silenced so that a warning never lands inside the script, and a record
+//   with fewer columns than keys gives empty texts;
 // - setting texts are escaped for the PHP literal they are written into.
 #include "codegen/ServerBlocks.h"
 
@@ -34,7 +35,10 @@ void AppendCsvOnlineBlock(CString& s, const CTessaroExtension& o)
     s += u"   if (($handle = @fopen('" + PhpSingleQuotedContent(o.m_strDataUrl) + u"', 'r')) !== FALSE)\r\n";
     s += u"   {\r\n";
     s += u"      $fields = ['title', 'date', 'starttime', 'enddate', 'endtime', 'color', 'url'];\r\n";
-    s += u"      while (($row = fgetcsv($handle, 0, '" + PhpSingleQuotedContent(strSeparator) + u"')) !== FALSE)\r\n";
+    // The enclosure and escape characters are the defaults, given because PHP 8.4 warns, into
+    // the page when errors are shown, of calls that leave the escape character out.
+    s += u"      while (($row = fgetcsv($handle, 0, '" + PhpSingleQuotedContent(strSeparator) +
+         u"', '\"', '\\\\')) !== FALSE)\r\n";
     s += u"      {\r\n";
     s += u"         $event = array();\r\n";
     s += u"         foreach ($fields as $i => $col)\r\n";

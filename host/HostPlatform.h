@@ -1,6 +1,7 @@
 // The few operating system services the test host needs, with UTF-8 paths.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ std::string ExecutableDirectory();
 bool ReadWholeFile(const std::string& strPath, std::string& rBytes);
 // False when the file cannot be written completely.
 bool WriteWholeFile(const std::string& strPath, const std::string& strBytes);
+// The file made empty and opened for writing bytes, or null when it cannot be.
+std::FILE* OpenFileForWriting(const std::string& strPath);
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& strPath);
 // The path separator the platform writes.

@@ -43,6 +43,8 @@ bool WriteWholeFile(const std::string& strPath, const std::string& strBytes)
     return std::fclose(f) == 0 && bOk;
 }
 
+std::FILE* OpenFileForWriting(const std::string& strPath) { return std::fopen(strPath.c_str(), "wb"); }
+
 bool MakeDirectories(const std::string& strPath)
 {
     for (size_t i = 1; i <= strPath.size(); ++i) {

@@ -65,6 +65,8 @@ bool WriteWholeFile(const std::string& strPath, const std::string& strBytes)
     return std::fclose(f) == 0 && bOk;
 }
 
+std::FILE* OpenFileForWriting(const std::string& strPath) { return ::_wfopen(Wide(strPath).c_str(), L"wb"); }
+
 bool MakeDirectories(const std::string& strPath)
 {
     for (size_t i = 1; i <= strPath.size(); ++i) {

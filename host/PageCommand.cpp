@@ -161,7 +161,12 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         bool bServer = false;
         for (const CObjectPtr& pObject : objects) bServer = bServer || IsServerSideKind(pObject->m_nDataSource);
         strPath += bServer ? "index.php" : "index.html";
-        if (!WriteWholeFile(strPath, ComposePage(page))) {
+        // The page goes to the file in pieces: with a large local file it is hundreds of megabytes.
+        std::FILE* pFile = OpenFileForWriting(strPath);
+        bool bWritten =
+            pFile && WritePage(page, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
+        if (pFile && std::fclose(pFile) != 0) bWritten = false;
+        if (!bWritten) {
             std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strPath.c_str());
             return EXIT_FAILED;
         }

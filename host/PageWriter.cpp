@@ -1,6 +1,12 @@
 #include "host/PageWriter.h"
 
-#include <string_view>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/DataSourceKind.h"
 
@@ -8,60 +14,105 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-const std::u16string_view kPlaceholder = u"$ID$";
-
-// UTF-8 length of a UTF-16 text as CString::ToUtf8 writes it (a lone surrogate becomes U+FFFD).
-size_t Utf8Length(std::u16string_view sv)
+bool IsPlaceholderAt(const char16_t* p, const char16_t* pEnd)
 {
-    size_t n = 0;
-    for (size_t i = 0; i < sv.size(); ++i) {
-        char16_t ch = sv[i];
-        if (ch < 0x80) n += 1;
-        else if (ch < 0x800) n += 2;
-        else if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < sv.size() && sv[i + 1] >= 0xDC00 && sv[i + 1] <= 0xDFFF) {
-            n += 4;
-            ++i;
-        } else n += 3;
+    return pEnd - p >= 4 && p[1] == u'I' && p[2] == u'D' && p[3] == u'$';
+}
+
+// Collects the page in a buffer of its own and hands it to the sink a piece at a time, so
+// that the page is never held whole: the head text of a large local file is hundreds of
+// megabytes.
+class CPageBuffer {
+public:
+    explicit CPageBuffer(const CPageSink& sink) : m_sink(sink), m_pBuffer(new char[kCapacity]) {}
+
+    void Put(const std::string& str) { for (char ch : str) PutByte(ch); }
+    void Put(const char* psz) { for (; *psz; ++psz) PutByte(*psz); }
+    // The text in UTF-8, every "$ID$" replaced by the id; a lone surrogate becomes U+FFFD.
+    void PutText(const CString& strText, const std::string& strId);
+    // Hands the rest to the sink; false when the sink refused any piece.
+    bool Flush()
+    {
+        if (m_bOk && m_nUsed > 0) m_bOk = m_sink(m_pBuffer.get(), m_nUsed);
+        m_nUsed = 0;
+        return m_bOk;
     }
-    return n;
-}
 
-void AppendUtf8(std::string& out, std::u16string_view sv)
-{
-    size_t i = 0;
-    while (i < sv.size()) {
-        size_t nAscii = i;
-        while (nAscii < sv.size() && sv[nAscii] < 0x80) ++nAscii;
-        for (; i < nAscii; ++i) out += static_cast<char>(sv[i]);
-        if (i == sv.size()) break;
-        size_t nOther = i;
-        while (nOther < sv.size() && sv[nOther] >= 0x80) ++nOther;
-        out += CString(sv.substr(i, nOther - i)).ToUtf8();
-        i = nOther;
+private:
+    static const size_t kCapacity = 1 << 20;
+    void PutByte(char ch)
+    {
+        m_pBuffer[m_nUsed++] = ch;
+        if (m_nUsed == kCapacity) Flush();
     }
-}
 
-// Length of the text in UTF-8 with every "$ID$" replaced by the id.
-size_t PageTextLength(const CString& strText, size_t nIdLength)
-{
-    size_t n = Utf8Length(strText.View());
-    for (size_t nPos = strText.View().find(kPlaceholder); nPos != std::u16string_view::npos;
-         nPos = strText.View().find(kPlaceholder, nPos + kPlaceholder.size()))
-        n = n - kPlaceholder.size() + nIdLength;
-    return n;
-}
+    const CPageSink& m_sink;
+    std::unique_ptr<char[]> m_pBuffer;
+    size_t m_nUsed = 0;
+    bool m_bOk = true;
+};
 
-// Appends the text in UTF-8 with every "$ID$" replaced by the id, without a copy of the text.
-void AppendPageText(std::string& out, const CString& strText, const std::string& strId)
+void CPageBuffer::PutText(const CString& strText, const std::string& strId)
 {
-    std::u16string_view sv = strText.View();
-    size_t nStart = 0;
-    for (;;) {
-        size_t nPos = sv.find(kPlaceholder, nStart);
-        AppendUtf8(out, sv.substr(nStart, nPos == std::u16string_view::npos ? std::u16string_view::npos : nPos - nStart));
-        if (nPos == std::u16string_view::npos) break;
-        out += strId;
-        nStart = nPos + kPlaceholder.size();
+    const char16_t* p = strText.GetString();
+    const char16_t* const pEnd = p + strText.GetLength();
+    while (p < pEnd) {
+        // Plain ASCII, the bulk of every page, goes straight into the buffer.
+        char* pOut = m_pBuffer.get() + m_nUsed;
+        char* const pOutEnd = m_pBuffer.get() + kCapacity;
+        // Eight code units at a time while all are ASCII and none is "$".
+#if defined(__SSE2__)
+        while (pEnd - p >= 8 && pOutEnd - pOut >= 8) {
+            __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i bad = _mm_or_si128(_mm_cmpgt_epi16(_mm_sub_epi16(w, _mm_set1_epi16(-0x8000)), _mm_set1_epi16(0x7F - 0x8000)),
+                                       _mm_cmpeq_epi16(w, _mm_set1_epi16('$')));
+            if (_mm_movemask_epi8(bad) != 0) break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut), _mm_packus_epi16(w, w));
+            pOut += 8;
+            p += 8;
+        }
+#endif
+        while (pEnd - p >= 4 && pOutEnd - pOut >= 4) {
+            uint64_t w;
+            std::memcpy(&w, p, sizeof(w));
+            uint64_t x = w ^ 0x0024002400240024ull;
+            if ((w & 0xFF80FF80FF80FF80ull) != 0 || ((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) != 0)
+                break;
+            uint32_t b = static_cast<uint32_t>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000) |
+                                               ((w >> 24) & 0xFF000000));
+            std::memcpy(pOut, &b, sizeof(b));  // little-endian on every platform we build for
+            pOut += 4;
+            p += 4;
+        }
+        while (p < pEnd && pOut < pOutEnd && *p < 0x80 && *p != u'$') *pOut++ = static_cast<char>(*p++);
+        m_nUsed = static_cast<size_t>(pOut - m_pBuffer.get());
+        if (m_nUsed == kCapacity) Flush();
+        if (p == pEnd || (*p < 0x80 && *p != u'$')) continue;
+        char32_t cp = *p++;
+        if (cp == u'$') {
+            if (IsPlaceholderAt(p - 1, pEnd)) {
+                Put(strId);
+                p += 3;
+            } else {
+                PutByte('$');
+            }
+            continue;
+        }
+        if (cp >= 0xD800 && cp <= 0xDBFF && p < pEnd && *p >= 0xDC00 && *p <= 0xDFFF)
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (*p++ - 0xDC00);
+        else if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
+        if (cp < 0x800) {
+            PutByte(static_cast<char>(0xC0 | (cp >> 6)));
+        } else if (cp < 0x10000) {
+            PutByte(static_cast<char>(0xE0 | (cp >> 12)));
+            PutByte(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        } else {
+            PutByte(static_cast<char>(0xF0 | (cp >> 18)));
+            PutByte(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            PutByte(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        }
+        PutByte(static_cast<char>(0x80 | (cp & 0x3F)));
     }
 }
 
@@ -82,36 +133,36 @@ CString ReplaceIdPlaceholder(const CString& strText, const CString& strId)
     return strResult;
 }
 
-std::string ComposePage(const std::vector<CPageObject>& objects)
+bool WritePage(const std::vector<CPageObject>& objects, const CPageSink& sink)
 {
-    // The head text of a large local file is hundreds of megabytes: size the page once.
-    size_t nLength = 1024;
-    for (const CPageObject& o : objects) {
-        size_t nId = o.m_strId.ToUtf8().size();
-        nLength += PageTextLength(o.m_strCss, nId) + PageTextLength(o.m_strHead, nId) + PageTextLength(o.m_strBody, nId) + 32;
-    }
-    std::string page;
-    page.reserve(nLength);
-    page += "<!DOCTYPE html>\r\n";
-    page += "<html lang=\"en\">\r\n";
-    page += "<head>\r\n";
-    page += "<meta charset=\"utf-8\">\r\n";
-    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n";
-    page += "<title>Ordalen</title>\r\n";
+    CPageBuffer page(sink);
+    page.Put("<!DOCTYPE html>\r\n");
+    page.Put("<html lang=\"en\">\r\n");
+    page.Put("<head>\r\n");
+    page.Put("<meta charset=\"utf-8\">\r\n");
+    page.Put("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n");
+    page.Put("<title>Ordalen</title>\r\n");
     for (const CPageObject& o : objects) {
         std::string strId = o.m_strId.ToUtf8();
         if (!o.m_strCss.IsEmpty()) {
-            page += "<style>\r\n";
-            AppendPageText(page, o.m_strCss, strId);
-            page += "</style>\r\n";
+            page.Put("<style>\r\n");
+            page.PutText(o.m_strCss, strId);
+            page.Put("</style>\r\n");
         }
-        AppendPageText(page, o.m_strHead, strId);
+        page.PutText(o.m_strHead, strId);
     }
-    page += "</head>\r\n";
-    page += "<body>\r\n";
-    for (const CPageObject& o : objects) AppendPageText(page, o.m_strBody, o.m_strId.ToUtf8());
-    page += "</body>\r\n";
-    page += "</html>\r\n";
+    page.Put("</head>\r\n");
+    page.Put("<body>\r\n");
+    for (const CPageObject& o : objects) page.PutText(o.m_strBody, o.m_strId.ToUtf8());
+    page.Put("</body>\r\n");
+    page.Put("</html>\r\n");
+    return page.Flush();
+}
+
+std::string ComposePage(const std::vector<CPageObject>& objects)
+{
+    std::string page;
+    WritePage(objects, [&page](const char* p, size_t n) { page.append(p, n); return true; });
     return page;
 }
 

@@ -1,6 +1,8 @@
 // Composes a complete page from the texts the objects give.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,14 @@ struct CPageObject {
     CString m_strCss;
 };
 
+// Receives the page a piece at a time, in order; returns false to stop the writing.
+using CPageSink = std::function<bool(const char* pBytes, size_t nBytes)>;
+
 // An HTML5 document in UTF-8: every object's style sheet and head text in the
 // head, in order, and its body markup in the body.
 std::string ComposePage(const std::vector<CPageObject>& objects);
+// The same document handed to the sink in pieces of at most a megabyte, never held whole;
+// false when the sink refused a piece.
+bool WritePage(const std::vector<CPageObject>& objects, const CPageSink& sink);
 // True for the data sources whose events the web server reads: their page is PHP (index.php).
 bool IsServerSideKind(int nDataSource);

@@ -4,20 +4,24 @@
 
 #include <cstdio>
 
+#include "platform/LargeBuffer.h"
 #include "platform/String.h"
 
-bool ReadFileBytes(const char16_t* pszPath, std::string& rBytes)
+bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
 {
-    rBytes.clear();
+    rBytes = CFileBytes();
     FILE* f = std::fopen(CString(pszPath).ToUtf8().c_str(), "rb");
     if (!f) return false;
     struct stat st{};
     bool bOk = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
     if (bOk) {
-        rBytes.resize(static_cast<size_t>(st.st_size));
-        bOk = std::fread(&rBytes[0], 1, rBytes.size(), f) == rBytes.size() || rBytes.empty();
+        size_t nSize = static_cast<size_t>(st.st_size);
+        rBytes.m_pData.reset(new char[nSize + 1]);
+        AdviseLargeBuffer(rBytes.m_pData.get(), nSize);
+        bOk = std::fread(rBytes.m_pData.get(), 1, nSize, f) == nSize;
+        rBytes.m_nSize = nSize;
     }
     std::fclose(f);
-    if (!bOk) rBytes.clear();
+    if (!bOk) rBytes = CFileBytes();
     return bOk;
 }

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-bool ReadFileBytes(const char16_t* pszPath, std::string& rBytes)
+bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
 {
-    rBytes.clear();
+    rBytes = CFileBytes();
     // No sharing: a file another program holds open is not read.
     HANDLE h = ::CreateFileW(reinterpret_cast<const wchar_t*>(pszPath ? pszPath : u""), GENERIC_READ, 0, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -14,16 +14,19 @@ bool ReadFileBytes(const char16_t* pszPath, std::string& rBytes)
     LARGE_INTEGER size{};
     bool bOk = ::GetFileSizeEx(h, &size) != 0 && size.QuadPart >= 0;
     if (bOk) {
-        rBytes.resize(static_cast<size_t>(size.QuadPart));
+        size_t nSize = static_cast<size_t>(size.QuadPart);
+        char* pData = new char[nSize + 1];
+        rBytes.m_pData.reset(pData);
         size_t nDone = 0;
-        while (bOk && nDone < rBytes.size()) {
-            DWORD nChunk = static_cast<DWORD>(std::min<size_t>(rBytes.size() - nDone, 1u << 30));
+        while (bOk && nDone < nSize) {
+            DWORD nChunk = static_cast<DWORD>(std::min<size_t>(nSize - nDone, 1u << 30));
             DWORD nRead = 0;
-            bOk = ::ReadFile(h, &rBytes[nDone], nChunk, &nRead, nullptr) != 0 && nRead > 0;
+            bOk = ::ReadFile(h, pData + nDone, nChunk, &nRead, nullptr) != 0 && nRead > 0;
             nDone += nRead;
         }
+        rBytes.m_nSize = nSize;
     }
     ::CloseHandle(h);
-    if (!bOk) rBytes.clear();
+    if (!bOk) rBytes = CFileBytes();
     return bOk;
 }

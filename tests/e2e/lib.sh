@@ -37,3 +37,73 @@ finish() {
     fi
     echo "all checks passed"
 }
+
+# make_page FILE --object ID [SETTING=VALUE]... [--object ID ...]: a page made by the host
+# from objects whose blocks ordalen-block writes with the given settings (its "set" syntax:
+# m_events= empties the list, m_events+=RECORD appends). The host names the page index.html,
+# or index.php when an object's events are read by the web server; that name must match FILE's
+# extension, and the page is moved to FILE.
+make_page() {
+    page_file=$1; shift
+    page_work="$work/make-page"
+    rm -rf "$page_work"; mkdir -p "$page_work"
+    n=0; page_args=""
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --object ]; then
+            n=$((n + 1))
+            "$ORDALEN_BLOCK" new "$page_work/$n.blk" >/dev/null || fail "ordalen-block new"
+            page_args="$page_args --block $page_work/$n.blk --id $2"
+            shift 2
+            continue
+        fi
+        "$ORDALEN_BLOCK" set "$page_work/$n.blk" "$1" >/dev/null 2>"$page_work/err.txt" ||
+            fail "ordalen-block set '$1' for $page_file: $(cat "$page_work/err.txt")"
+        shift
+    done
+    # shellcheck disable=SC2086
+    "$ORDALEN_HOST" page --out "$page_work/out" $page_args >/dev/null 2>"$page_work/err.txt" ||
+        fail "ordalen-host page for $page_file: $(cat "$page_work/err.txt")"
+    page_name="index.${page_file##*.}"
+    if [ -f "$page_work/out/$page_name" ]; then
+        mv "$page_work/out/$page_name" "$page_file"
+    else
+        fail "the host wrote no $page_name for $page_file: $(ls "$page_work/out")"
+    fi
+}
+
+# table_rows DOMFILE: the filled body of each events table on the page, one line per table
+table_rows() {
+    tr -d '\n' <"$1" | sed 's|</tbody>|</tbody>\n|g' | sed -n 's|.*<tbody>\(.*\)</tbody>$|\1|p'
+}
+
+# Expected markup of a table body: date_cell COUNT DAY WEEKDAY "MONTH, YEAR", then one
+# event_cells TIME TITLE per event (next_row between the events of one date).
+date_cell() { printf '<tr><td class="date" rowspan="%s"><div class="dayofmonth">%s</div><div class="dayofweek">%s</div><div class="monthyear">%s</div></td>' "$1" "$2" "$3" "$4"; }
+event_cells() { printf '<td class="time">%s</td><td>%s</td></tr>' "$1" "$2"; }
+next_row() { printf '<tr>'; }
+
+# expect_rows DOMFILE EXPECTED WHAT: the page's table bodies, one line per table, equal EXPECTED
+expect_rows() {
+    table_rows "$1" >"$1.rows"
+    printf '%s\n' "$2" >"$1.expected"
+    if ! cmp -s "$1.rows" "$1.expected"; then
+        fail "$3: table bodies differ ($1.rows, $1.expected)"
+        diff "$1.expected" "$1.rows" | head -20 >&2 || true
+    fi
+}
+
+# dump_dom_tz TZ HTMLFILE OUTFILE: the document after its scripts ran, in the time zone TZ
+dump_dom_tz() {
+    TZ="$1" "$ORDALEN_CHROMIUM" --virtual-time-budget=3000 --dump-dom "file://$2" >"$3"
+}
+
+time_zones="America/Los_Angeles UTC Pacific/Auckland"
+
+# run_php FOLDER: index.php of the folder run there, its output in FOLDER/served.html
+run_php() {
+    (cd "$1" && php -d display_errors=1 -d error_reporting=-1 index.php >served.html 2>"$1/php-err.txt") ||
+        fail "php failed on $1/index.php: $(cat "$1/php-err.txt")"
+    if grep -Eq 'Warning|Notice|Deprecated|Fatal' "$1/served.html"; then
+        fail "PHP printed a message into the page $1/served.html"
+    fi
+}

@@ -367,7 +367,7 @@ TEST_P(Escaping, EachLiteralEscapesItsOwnSpecialCharacters)
     std::u16string js;
     AppendJsStringContent(js, c.pszText);
     EXPECT_EQ(CString(js), CString(c.pszJs));
-    EXPECT_EQ(JsStringContentLength(c.pszText), js.size());
+    EXPECT_EQ(TextLength(c.pszText) + JsEscapeExtraLength(c.pszText), js.size());
     EXPECT_EQ(PhpSingleQuotedContent(c.pszText), CString(c.pszPhpSingle));
     EXPECT_EQ(PhpDoubleQuotedContent(c.pszText), CString(c.pszPhpDouble));
 }
@@ -386,5 +386,36 @@ const CEscapeCase kEscapeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(All, Escaping, testing::ValuesIn(kEscapeCases),
                          [](const auto& i) { return std::string(i.param.pszName); });
+
+}  // namespace
+
+namespace {
+
+// Long texts go through the block-wise scan: a character to escape at every position.
+TEST(Escaping, FindsTheCharacterToEscapeAtEveryPositionOfALongText)
+{
+    const std::u16string base = u"Concert 2024-05-01 at 9:30 PM, hall #3";
+    const std::pair<char16_t, std::u16string> specials[] = {
+        {u'\\', u"\\\\"}, {u'\'', u"\\'"}, {u'\r', u"\\r"}, {u'\n', u"\\n"},
+        {u'<', u"\\x3C"}, {u'\u2028', u"\\u2028"}, {u'\u2029', u"\\u2029"},
+    };
+    for (const auto& special : specials) {
+        for (size_t i = 0; i <= base.size(); ++i) {
+            std::u16string text = base.substr(0, i) + special.first + base.substr(i);
+            std::u16string expected = base.substr(0, i) + special.second + base.substr(i);
+            std::u16string out;
+            AppendJsStringContent(out, text);
+            EXPECT_EQ(CString(out), CString(expected)) << "position " << i;
+            EXPECT_EQ(JsEscapeExtraLength(text), expected.size() - text.size()) << "position " << i;
+        }
+    }
+    for (char16_t chNear : {u'=', u'[', u'&', u'\u2027', u'\u202A', u'\u0A0A', u'\u2727'}) {
+        std::u16string text = base + chNear + base;
+        std::u16string out;
+        AppendJsStringContent(out, text);
+        EXPECT_EQ(CString(out), CString(text)) << static_cast<int>(chNear);
+        EXPECT_EQ(JsEscapeExtraLength(text), 0u) << static_cast<int>(chNear);
+    }
+}
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(ServerBlocks, CsvOnlineGivesTheWholeBlock)
     x.m_nDataSource = DS_CSV_ONLINE;
     x.m_strDataUrl = u"data/events.csv";
     EXPECT_EQ(BlockOf(x), CsvBlock(u"   if (($handle = @fopen('data/events.csv', 'r')) !== FALSE)",
-                                   u"      while (($row = fgetcsv($handle, 0, ';')) !== FALSE)"));
+                                   u"      while (($row = fgetcsv($handle, 0, ';', '\"', '\\\\')) !== FALSE)"));
 }
 
 struct CSeparatorCase {
@@ -80,7 +80,7 @@ TEST_P(CsvOnlineSeparator, IsTheFirstCharacterOrSemicolon)
     x.m_nDataSource = DS_CSV_ONLINE;
     x.m_strSeparator = GetParam().pszSetting;
     EXPECT_NE(BlockOf(x).Find(u"      while (($row = fgetcsv($handle, 0, '" + CString(GetParam().pszWritten) +
-                              u"')) !== FALSE)\r\n"),
+                              u"', '\"', '\\\\')) !== FALSE)\r\n"),
               -1);
 }
 

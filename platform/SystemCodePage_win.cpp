@@ -1,10 +1,10 @@
-#include "datasource/AnsiText.h"
+#include "platform/SystemCodePage.h"
 
 #include <windows.h>
 
 #include <climits>
 
-CString AnsiToText(const char* pBytes, size_t nBytes)
+CString SystemAnsiToText(const char* pBytes, size_t nBytes)
 {
     if (nBytes == 0 || nBytes > INT_MAX) return CString();
     int nChars = ::MultiByteToWideChar(CP_ACP, 0, pBytes, static_cast<int>(nBytes), nullptr, 0);

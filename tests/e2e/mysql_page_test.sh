@@ -1,0 +1,84 @@
+#!/bin/sh
+# MySQL (online): a MariaDB server of the test's own on 127.0.0.1, a database, a user with a
+# password and a table; php-cli runs the generated pages against it and Chromium renders them.
+. ./lib.sh
+for tool in mariadb-install-db mariadbd mariadb php; do
+    command -v "$tool" >/dev/null || { fail "$tool is not installed"; finish; }
+done
+php -m | grep -qx mysqli || { fail "php has no mysqli"; finish; }
+
+db="$work/db"
+mkdir -p "$db"
+mariadb-install-db --no-defaults --datadir="$db/data" --auth-root-authentication-method=normal \
+    >"$db/install.log" 2>&1 || { fail "mariadb-install-db: $(tail -3 "$db/install.log")"; finish; }
+port=$(php -r '$s = stream_socket_server("tcp://127.0.0.1:0"); $n = stream_socket_get_name($s, false); echo substr($n, strrpos($n, ":") + 1);')
+as_root=""
+[ "$(id -u)" = 0 ] && as_root="--user=root"
+mariadbd --no-defaults --datadir="$db/data" --socket="$db/sock" --port="$port" --bind-address=127.0.0.1 \
+    --skip-log-bin $as_root >"$db/server.log" 2>&1 &
+server=$!
+stop_server() { kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true; }
+trap stop_server EXIT
+sql() { mariadb --no-defaults -S "$db/sock" -uroot "$@"; }
+tries=0
+until sql -e 'SELECT 1' >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ $tries -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
+        fail "MariaDB did not start: $(tail -3 "$db/server.log")"
+        finish
+    fi
+    sleep 0.2
+done
+
+attack="document.title='pwned'"
+attack_sql="document.title=''pwned''"
+# A password with an apostrophe, a backslash and a dollar sign, and a table name with a
+# grave accent: each must reach the server as written.
+sql <<SQL
+CREATE DATABASE evdb CHARACTER SET utf8mb4;
+CREATE USER 'web'@'127.0.0.1' IDENTIFIED BY 'pa''ss\\\\wo\$rd';
+GRANT SELECT ON evdb.* TO 'web'@'127.0.0.1';
+CREATE TABLE evdb.\`ev\`\`ents\` (id INT AUTO_INCREMENT PRIMARY KEY, name VARCHAR(200), startdate VARCHAR(20),
+    starttime VARCHAR(20), endtime VARCHAR(20), url VARCHAR(200));
+INSERT INTO evdb.\`ev\`\`ents\` (name, startdate, starttime, endtime, url) VALUES
+    ('Board meeting', '2024-07-01', '2:30 PM', '4:00 PM', 'https://example.com/board?a=1&b=2'),
+    ('Breakfast', '2024-07-01', '8:00 AM', '', ''),
+    ('</script><script>$attack_sql</script>', '2024-07-02', '09:00', NULL, NULL),
+    ('Café', '2024-07-02', '10:00', '', 'javascript:$attack_sql'),
+    ('Hidden by the filter', '2024-07-03', '10:00', '', '');
+SQL
+[ $? = 0 ] || fail "setting up the database"
+
+# page FOLDER SETTING...: a MySQL page for this server, run by PHP, rendered by Chromium
+page() {
+    folder="$work/$1"; shift
+    mkdir -p "$folder"
+    make_page "$folder/index.php" --object ordalen1 m_nDataSource=2 "m_strMySqlServer=127.0.0.1:$port" \
+        m_strMySqlDatabase=evdb m_strMySqlUser=web 'm_strMySqlPassword=pa'"'"'ss\wo$rd' "$@"
+    run_php "$folder"
+}
+
+first_days="$(date_cell 2 1 Monday 'July, 2024')$(event_cells '8:00 AM' Breakfast)$(next_row)\
+$(event_cells '2:30 PM - 4:00 PM' '<a href="https://example.com/board?a=1&amp;b=2">Board meeting</a>')\
+$(date_cell 2 2 Tuesday 'July, 2024')$(event_cells 09:00 "&lt;/script&gt;&lt;script&gt;$attack&lt;/script&gt;")$(next_row)$(event_cells 10:00 'Café')"
+
+page all 'm_strMySqlTable=ev`ents'
+for tz in $time_zones; do
+    name=$(echo "$tz" | tr '/' '-')
+    dump_dom_tz "$tz" "$work/all/served.html" "$work/all-$name.dom"
+    expect_rows "$work/all-$name.dom" "$first_days$(date_cell 1 3 Wednesday 'July, 2024')$(event_cells 10:00 'Hidden by the filter')" \
+        "whole table in $tz"
+    expect_contains "$work/all-$name.dom" "<title>Ordalen</title>" "no injected script ran in $tz"
+done
+
+# The filter is an SQL condition; its double quotes and dollar sign stay in the query.
+page filtered 'm_strMySqlTable=ev`ents' 'm_strMySqlFilter=name <> "Hidden by the filter" AND name <> "$none"'
+dump_dom_tz UTC "$work/filtered/served.html" "$work/filtered.dom"
+expect_rows "$work/filtered.dom" "$first_days" "filtered table"
+
+# A failing query stops the page with the database's message.
+page failing m_strMySqlTable=nosuch
+expect_contains "$work/failing/served.html" "SQL QUERY ERROR: Table 'evdb.nosuch' doesn't exist" "failed query"
+
+stop_server
+finish
