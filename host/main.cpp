@@ -11,6 +11,7 @@ namespace {
 const CHostCommand kCommands[] = {
     {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
     {"page", "write a page holding a new object", RunPage, kPageHelp},
+    {"select-page", "run the page selection dialog over a site text", RunSelectPage, kSelectPageHelp},
 };
 
 void PrintUsage(FILE* out)
