@@ -16,7 +16,7 @@ public:
 
     // The value of the attribute with exactly that name; empty when there is none.
     CString GetAttribute(const char16_t* pszName) const;
-    // Deletes every child (and theirs).
+    // Deletes every child (and theirs) without recursing, whatever the depth.
     void DeleteChildren();
 
     CString m_strName;
@@ -51,4 +51,10 @@ public:
     CString m_strText;
     CXmlElement m_root;
     CXmlElement* m_pCurrent;
+
+private:
+    // ReadTag on a text range, writing into a buffer the caller reuses.
+    static int ReadTagText(std::u16string_view tag, std::u16string& inner);
+    // Adds the element a tag of that kind opens and moves m_pCurrent as it closes.
+    void HandleTag(int nKind, const CString& strInner);
 };

@@ -19,10 +19,12 @@ struct CHostCommand {
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPage(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args);
+int RunSite(CModuleLoader& module, const std::vector<std::string>& args);
 
 extern const char kInfoHelp[];
 extern const char kPageHelp[];
 extern const char kSelectPageHelp[];
+extern const char kSiteHelp[];
 
 // True when the arguments ask for help.
 bool WantsHelp(const std::vector<std::string>& args);

@@ -5,14 +5,15 @@
 #include "host/Commands.h"
 #include "host/HostPlatform.h"
 #include "host/ModuleLoader.h"
+#include "host/SiteText.h"
 #include "platform/String.h"
 #include "ui/SelectPageExport.h"
 
 const char kSelectPageHelp[] =
     "usage: ordalen-host select-page --site FILE [--initial NAME]\n"
-    "Gives a new object the site structure in FILE (XML text in UTF-8, as the editor\n"
-    "hands it over) and runs the page selection dialog over it. After OK it prints\n"
-    "the chosen page's name and url; after Cancel it prints 'cancelled'.\n"
+    "Gives a new object the site structure in FILE (read as the site command reads\n"
+    "it) and runs the page selection dialog over it. After OK it prints the chosen\n"
+    "page's name and url; after Cancel it prints 'cancelled'.\n"
     "  --site FILE      the site's folders and pages\n"
     "  --initial NAME   the page to preselect (default: none, the folder expanded\n"
     "                   last is shown instead)\n"
@@ -66,8 +67,7 @@ int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args)
         std::fputs("ordalen-host select-page: the module could not create an object\n", stderr);
         return EXIT_FAILED;
     }
-    if (strBytes.size() >= 3 && strBytes.compare(0, 3, "\xEF\xBB\xBF") == 0) strBytes.erase(0, 3);
-    pObject->SetSiteStructure(CString::FromUtf8(strBytes));
+    pObject->SetSiteStructure(DecodeTextFile(strBytes));
     char16_t szName[1024] = {0};
     char16_t szUrl[4096] = {0};
     CString strInitialWide = CString::FromUtf8(strInitial);

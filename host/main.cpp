@@ -12,6 +12,7 @@ const CHostCommand kCommands[] = {
     {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
     {"page", "write a page holding a new object", RunPage, kPageHelp},
     {"select-page", "run the page selection dialog over a site text", RunSelectPage, kSelectPageHelp},
+    {"site", "print the tree an object reads from a site structure text", RunSite, kSiteHelp},
 };
 
 void PrintUsage(FILE* out)

@@ -2,11 +2,33 @@
 
 #include <cstdint>
 
+namespace {
+
+// Small tables are searched in order; the hash index is built once a table
+// grows past this many entries. Most tables hold a handful of entries, and
+// skipping the index saves its allocations.
+const size_t kIndexFrom = 8;
+
+std::u16string_view KeyView(const char16_t* pszKey) { return pszKey ? std::u16string_view(pszKey) : std::u16string_view(); }
+
+}  // namespace
+
+size_t CMapStringToString::FindIndex(std::u16string_view key) const
+{
+    if (!m_index.empty()) {
+        auto it = m_index.find(std::u16string(key));
+        return it == m_index.end() ? m_entries.size() : it->second;
+    }
+    size_t n = 0;
+    while (n < m_entries.size() && m_entries[n].first.View() != key) ++n;
+    return n;
+}
+
 bool CMapStringToString::Lookup(const char16_t* pszKey, CString& rValue) const
 {
-    auto it = m_index.find(pszKey ? pszKey : u"");
-    if (it == m_index.end()) return false;
-    rValue = m_entries[it->second].second;
+    size_t nIndex = FindIndex(KeyView(pszKey));
+    if (nIndex == m_entries.size()) return false;
+    rValue = m_entries[nIndex].second;
     return true;
 }
 
@@ -17,23 +39,27 @@ void CMapStringToString::SetAt(const char16_t* pszKey, const char16_t* pszValue)
 
 CString& CMapStringToString::operator[](const char16_t* pszKey)
 {
-    std::u16string key(pszKey ? pszKey : u"");
-    auto it = m_index.find(key);
-    if (it != m_index.end()) return m_entries[it->second].second;
+    std::u16string_view key = KeyView(pszKey);
+    size_t nIndex = FindIndex(key);
+    if (nIndex != m_entries.size()) return m_entries[nIndex].second;
+    if (m_entries.capacity() == 0) m_entries.reserve(2);
     m_entries.emplace_back(CString(key), CString());
-    m_index.emplace(std::move(key), m_entries.size() - 1);
+    if (!m_index.empty()) {
+        m_index.emplace(std::u16string(key), nIndex);
+    } else if (m_entries.size() > kIndexFrom) {
+        for (size_t n = 0; n < m_entries.size(); ++n) m_index.emplace(m_entries[n].first.Str(), n);
+    }
     return m_entries.back().second;
 }
 
 bool CMapStringToString::RemoveKey(const char16_t* pszKey)
 {
-    auto it = m_index.find(pszKey ? pszKey : u"");
-    if (it == m_index.end()) return false;
-    size_t nPos = it->second;
-    m_index.erase(it);
+    size_t nPos = FindIndex(KeyView(pszKey));
+    if (nPos == m_entries.size()) return false;
+    if (!m_index.empty()) m_index.erase(m_entries[nPos].first.Str());
     if (nPos != m_entries.size() - 1) {
         m_entries[nPos] = std::move(m_entries.back());
-        m_index[m_entries[nPos].first.Str()] = nPos;
+        if (!m_index.empty()) m_index[m_entries[nPos].first.Str()] = nPos;
     }
     m_entries.pop_back();
     return true;

@@ -36,6 +36,9 @@ public:
     std::vector<std::pair<CString, CString>>::const_iterator end() const { return m_entries.end(); }
 
 private:
+    // Index of the entry with that key; m_entries.size() when there is none.
+    size_t FindIndex(std::u16string_view key) const;
+
     std::vector<std::pair<CString, CString>> m_entries;
-    std::unordered_map<std::u16string, size_t> m_index;
+    std::unordered_map<std::u16string, size_t> m_index;  // empty while the table is small
 };

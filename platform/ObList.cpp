@@ -66,3 +66,18 @@ void CObList::RemoveAll()
     m_pHead = m_pTail = nullptr;
     m_nCount = 0;
 }
+
+void CObList::SpliceTail(CObList& rOther)
+{
+    if (&rOther == this || !rOther.m_pHead) return;
+    if (m_pTail) {
+        m_pTail->pNext = rOther.m_pHead;
+        rOther.m_pHead->pPrev = m_pTail;
+    } else {
+        m_pHead = rOther.m_pHead;
+    }
+    m_pTail = rOther.m_pTail;
+    m_nCount += rOther.m_nCount;
+    rOther.m_pHead = rOther.m_pTail = nullptr;
+    rOther.m_nCount = 0;
+}

@@ -29,6 +29,9 @@ public:
     CObject* RemoveHead();
     void RemoveAt(POSITION pos);
     void RemoveAll();
+    // Moves every element of rOther, in order, to the end of this list; rOther ends
+    // empty. Constant time: the nodes change lists, nothing is copied.
+    void SpliceTail(CObList& rOther);
 
 private:
     struct CNode {

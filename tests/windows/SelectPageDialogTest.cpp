@@ -322,7 +322,7 @@ TEST(HostApplication, WithoutTheExportTheDefaultsNameTheExecutable)
     ::FreeLibrary(hModule);
 }
 
-TEST(SelectPageExport, TheModuleRunsTheDialogFromItsOwnResources)
+TEST(SelectPageExport, TheModuleRunsTheDialogOverTheTreeItReadFromTheSiteText)
 {
     HMODULE hModule = ::LoadLibraryW(L"Ordalen.uqvx");
     ASSERT_NE(hModule, nullptr);
@@ -334,15 +334,32 @@ TEST(SelectPageExport, TheModuleRunsTheDialogFromItsOwnResources)
         reinterpret_cast<void*>(::GetProcAddress(hModule, "OrdalenSelectPage")));
     ASSERT_TRUE(pfnCreate && pfnDelete && pfnSelect);
     CTessaroExtension* pObject = pfnCreate();
+    ASSERT_NE(pObject, nullptr);
+    pObject->SetSiteStructure(u"<?xml version=\"1.0\"?><site><!-- pages --><Folder name=\"A\">"
+                              u"<page name=\"B\" url=\"b.html\"/></Folder><page name=\"C\" url=\"c.html\"></page>"
+                              u"<image name=\"D\"/></site>");
     char16_t szName[64] = {u'#'}, szUrl[64] = {u'#'};
-    int nResult = static_cast<int>(CModalDriver::Run(
-        L"Select Page", [&] { return pfnSelect(pObject, nullptr, nullptr, szName, 64, szUrl, 64); },
-        [&](CModalWindow& w) {
-            EXPECT_EQ(w.TreeDump(IDC_PAGE_TREE), "Web Site\n");
-            w.Click(IDCANCEL, kCancel);
-        }));
+    auto fnRun = [&](const char16_t* pszInitial) {
+        return static_cast<int>(pfnSelect(pObject, nullptr, pszInitial, szName, 64, szUrl, 64));
+    };
+    int nResult = static_cast<int>(CModalDriver::Run(L"Select Page", [&] { return fnRun(nullptr); },
+                                                     [&](CModalWindow& w) {
+                                                         EXPECT_EQ(w.TreeDump(IDC_PAGE_TREE),
+                                                                   "Web Site\n  A\n    B\n  C\n");
+                                                         w.Click(IDCANCEL, kCancel);
+                                                     }));
     EXPECT_EQ(nResult, 2);
     EXPECT_EQ(szName[0], u'#') << "nothing copied after Cancel";
+
+    nResult = static_cast<int>(CModalDriver::Run(L"Select Page", [&] { return fnRun(u"b"); },
+                                                 [&](CModalWindow& w) {
+                                                     HTREEITEM hSelected = w.TreeSelection(IDC_PAGE_TREE);
+                                                     EXPECT_EQ(w.TreeText(IDC_PAGE_TREE, hSelected), u"B");
+                                                     w.PressKey(IDC_PAGE_TREE, kTree, VK_RETURN);
+                                                 }));
+    EXPECT_EQ(nResult, 1);
+    EXPECT_EQ(CString(szName), u"B");
+    EXPECT_EQ(CString(szUrl), u"b.html");
     EXPECT_EQ(pfnSelect(nullptr, nullptr, nullptr, szName, 64, szUrl, 64), -1);
     pfnDelete(pObject);
     ::FreeLibrary(hModule);

@@ -1,0 +1,77 @@
+// ordalen-host site: reads a site structure text the way the object does and
+// prints the tree, so that authors can check the text their site gives.
+#include <cstdio>
+#include <memory>
+
+#include "core/Extension.h"
+#include "host/Commands.h"
+#include "host/HostPlatform.h"
+#include "host/ModuleLoader.h"
+#include "host/SiteText.h"
+
+const char kSiteHelp[] =
+    "usage: ordalen-host site FILE [--find NAME]\n"
+    "Hands the site structure text in FILE (UTF-8, or UTF-16 with a byte order mark)\n"
+    "to a new object and prints the tree of elements it read: one line per element,\n"
+    "three blanks per level, the name and the attributes. The reader is forgiving:\n"
+    "any text gives some tree, so compare the tree with what you meant.\n"
+    "  --find NAME  also looks up the first element below the root whose \"name\"\n"
+    "               attribute is NAME without regard to case, as the event editor\n"
+    "               does, and prints it; exit code 1 when there is none\n";
+
+namespace {
+
+int SiteUsage(const char* pszMessage, const std::string& strArg = std::string())
+{
+    std::fprintf(stderr, "ordalen-host site: %s%s (see --help)\n", pszMessage, strArg.c_str());
+    return EXIT_USAGE;
+}
+
+}  // namespace
+
+int RunSite(CModuleLoader& module, const std::vector<std::string>& args)
+{
+    if (WantsHelp(args)) { std::fputs(kSiteHelp, stdout); return EXIT_DONE; }
+    std::string strFile, strFind;
+    bool bFind = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--find") {
+            if (i + 1 >= args.size()) return SiteUsage("--find needs a value");
+            strFind = args[++i];
+            bFind = true;
+        } else if (args[i].rfind("--", 0) == 0) {
+            return SiteUsage("unknown option ", "'" + args[i] + "'");
+        } else if (strFile.empty()) {
+            strFile = args[i];
+        } else {
+            return SiteUsage("more than one file: ", "'" + args[i] + "'");
+        }
+    }
+    if (strFile.empty()) return SiteUsage("FILE is required");
+
+    std::string strBytes;
+    if (!ReadWholeFile(strFile, strBytes)) {
+        std::fprintf(stderr, "ordalen-host site: cannot read '%s'\n", strFile.c_str());
+        return EXIT_FAILED;
+    }
+    auto deleter = [&module](CTessaroExtension* p) { module.m_pfnDeleteExtensionObject(p); };
+    std::unique_ptr<CTessaroExtension, decltype(deleter)> pObject(module.m_pfnCreateExtensionObject(), deleter);
+    if (!pObject) {
+        std::fputs("ordalen-host site: the module could not create an object\n", stderr);
+        return EXIT_FAILED;
+    }
+    pObject->SetSiteStructure(DecodeTextFile(strBytes));
+    CXmlDocument& doc = pObject->m_siteStructure;
+    std::fputs(DescribeSiteTree(doc.m_root).c_str(), stdout);
+    if (!bFind) return EXIT_DONE;
+
+    CXmlElement* pFound = doc.FindElementByName(CString::FromUtf8(strFind), nullptr);
+    if (!pFound) {
+        std::printf("not found: %s\n", strFind.c_str());
+        return EXIT_FAILED;
+    }
+    int nLevel = 0;
+    for (const CXmlElement* p = pFound; p->m_pParent; p = p->m_pParent) ++nLevel;
+    std::printf("found at level %d: %s\n", nLevel, DescribeSiteElement(*pFound).c_str());
+    return EXIT_DONE;
+}
