@@ -118,14 +118,14 @@ TEST_F(PageTreeTest, ShowsFoldersAndPagesWithTheirNestingAndLeavesOutOtherElemen
 TEST_F(PageTreeTest, DeepTreesNeedNoCallStack)
 {
     CXmlElement* p = &m_doc.m_root;
-    for (int i = 0; i < 2000; ++i) p = Add(p, u"folder", u"f");
+    for (int i = 0; i < 50000; ++i) p = Add(p, u"folder", u"f");
     Add(p, u"page", u"bottom");
     Build();
     PageTreeItem hBottom = FindItemByText(m_tree, u"bottom");
     ASSERT_NE(hBottom, nullptr);
     int nDepth = 0;
     for (PageTreeItem h = hBottom; h; h = m_tree.GetParentItem(h)) ++nDepth;
-    EXPECT_EQ(nDepth, 2002);
+    EXPECT_EQ(nDepth, 50002);
 }
 
 TEST_F(PageTreeTest, FindsTheFirstMatchInDepthFirstDisplayOrder)
