@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
+
 #include "core/Extension.h"
 #include "core/ModuleState.h"
 #include "platform/Application_win.h"
@@ -119,6 +121,9 @@ TEST_F(SelectPageDialogTest, ShowsTheSiteNestedUnderWebSiteWithIconsForTheScreen
         HDC hdc = ::GetDC(nullptr);
         int nDpi = ::GetDeviceCaps(hdc, LOGPIXELSX);
         ::ReleaseDC(nullptr, hdc);
+        if (const char* pszExpected = std::getenv("ORDALEN_EXPECT_DPI")) {
+            EXPECT_EQ(nDpi, std::atoi(pszExpected)) << "the screen resolution set for this run";
+        }
         EXPECT_EQ(cx, ChooseIconSize(nDpi)) << nDpi << " pixels per inch";
         EXPECT_EQ(cy, cx);
         w.ExpectText(IDOK, kOk, u"OK");
