@@ -18,7 +18,7 @@ public:
     // Frees the held handle (if any) and holds h instead.
     void Reset(H h = nullptr)
     {
-        if (m_h) F()(m_h);
+        if (m_h && m_h != h) F()(m_h);
         m_h = h;
     }
     // The handle, no longer owned; null when none was held.

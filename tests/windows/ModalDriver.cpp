@@ -121,6 +121,28 @@ CString CModalWindow::Text(int nId, const char* pszName) const
     return FromWinText(buf, n);
 }
 
+CString CModalWindow::StaticTexts() const
+{
+    CString strAll;
+    for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        wchar_t szClass[32] = {0};
+        ::GetClassNameW(h, szClass, 32);
+        if (::lstrcmpiW(szClass, L"Static") != 0) continue;
+        wchar_t buf[1024] = {0};
+        int n = ::GetWindowTextW(h, buf, 1024);
+        if (n == 0) continue;
+        if (!strAll.IsEmpty()) strAll += u'\n';
+        strAll += FromWinText(buf, n);
+    }
+    return strAll;
+}
+
+int CModalWindow::FocusedControlId() const
+{
+    HWND hFocus = ::GetFocus();
+    return hFocus && ::IsChild(m_hWnd, hFocus) ? ::GetDlgCtrlID(hFocus) : 0;
+}
+
 RECT CModalWindow::ControlRect(int nId, const char* pszName) const
 {
     RECT rc{};

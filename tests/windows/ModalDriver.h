@@ -8,6 +8,12 @@
 // messages, clicks and types, and ends the window. When the script leaves the
 // window open, Run reports it and cancels the window. Every failure names the
 // control and the expected and actual state.
+//
+// Windows that open from inside a script (a message box, a dialog opened by a
+// button) are driven by calling Run again from the script, with the action
+// that opens them as the start function:
+//     CModalDriver::Run(L"Ordalen", [&] { w.Click(IDOK, "OK"); return 0; },
+//                       [&](CModalWindow& box) { box.Click(IDOK, "OK"); });
 #pragma once
 
 #include <windows.h>
@@ -32,6 +38,10 @@ public:
     bool IsEnabled(int nId, const char* pszName) const;
     bool IsVisible(int nId, const char* pszName) const;
     CString Text(int nId, const char* pszName) const;
+    // The texts of every static control, joined by line feeds (what a message box says).
+    CString StaticTexts() const;
+    // The control that has the keyboard focus; 0 for none or one without an id.
+    int FocusedControlId() const;
     // The control's rectangle in the window's client coordinates.
     RECT ControlRect(int nId, const char* pszName) const;
     SIZE ClientSize() const;
