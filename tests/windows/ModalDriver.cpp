@@ -29,6 +29,12 @@ struct CFindWindow {
     HWND hFound;
 };
 
+BOOL CALLBACK CancelVisible(HWND hWnd, LPARAM)
+{
+    if (::IsWindowVisible(hWnd)) ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
 BOOL CALLBACK FindCaptioned(HWND hWnd, LPARAM lParam)
 {
     auto* pFind = reinterpret_cast<CFindWindow*>(lParam);
@@ -52,7 +58,9 @@ void CALLBACK OnDriveTimer(HWND, UINT, UINT_PTR, DWORD)
             pState->bDone = true;
             ::KillTimer(nullptr, pState->nTimer);
             ADD_FAILURE() << "no visible window captioned \"" << FromWinText(pState->strCaption.c_str())
-                          << "\" appeared within " << pState->dwTimeout << " ms";
+                          << "\" appeared within " << pState->dwTimeout << " ms; closing this thread's windows";
+            // Whatever modal loop runs instead would otherwise never end.
+            ::EnumThreadWindows(::GetCurrentThreadId(), &CancelVisible, 0);
         }
         return;
     }
