@@ -253,7 +253,9 @@ INT_PTR CDialog::DoModal()
     CActivationContextScope context(hInstance);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&icc);
-    return ::DialogBoxParamW(hInstance, MAKEINTRESOURCEW(m_nIdTemplate), m_hWndParent, &CDialog::DialogProc,
+    // Without an explicit owner the active window (the dialog that opened this one) owns it.
+    HWND hOwner = m_hWndParent ? m_hWndParent : ::GetActiveWindow();
+    return ::DialogBoxParamW(hInstance, MAKEINTRESOURCEW(m_nIdTemplate), hOwner, &CDialog::DialogProc,
                              reinterpret_cast<LPARAM>(this));
 }
 

@@ -158,8 +158,9 @@ public:
     CDialog(UINT nIdTemplate, HWND hParent = nullptr);
 
     // Runs the dialog modally inside the resource module's activation context
-    // (common controls version 6); the value given to EndDialog, or -1 when the
-    // template cannot be found or the dialog cannot be created.
+    // (common controls version 6), owned by hParent or else by the active window;
+    // the value given to EndDialog, or -1 when the template cannot be found or
+    // the dialog cannot be created.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
     // Loads (bSave false) or saves every exchanged member; false when an
