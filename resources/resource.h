@@ -11,3 +11,6 @@
 #define IDI_SITE_ROOT 31155
 #define IDI_PAGE 31154
 #define IDI_FOLDER 131
+
+// Controls of the page selection dialog.
+#define IDC_PAGE_TREE 1006

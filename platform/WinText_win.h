@@ -1,0 +1,18 @@
+// The one place where UTF-16 texts of the module (char16_t) meet Win32's
+// wide characters (wchar_t, also 16 bits on Windows).
+#pragma once
+
+#include <windows.h>
+
+#include "platform/String.h"
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 wide characters are UTF-16 code units");
+
+inline const wchar_t* WinText(const CString& str) { return reinterpret_cast<const wchar_t*>(str.GetString()); }
+inline const wchar_t* WinText(const char16_t* psz) { return reinterpret_cast<const wchar_t*>(psz); }
+// Null reads as the empty text.
+inline CString FromWinText(const wchar_t* psz) { return CString(reinterpret_cast<const char16_t*>(psz)); }
+inline CString FromWinText(const wchar_t* pch, int nLength)
+{
+    return CString(reinterpret_cast<const char16_t*>(pch), nLength);
+}

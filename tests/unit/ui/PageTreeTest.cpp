@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/PageTree.h"
+
+namespace {
+
+// A tree control in memory: items in insertion order, each knowing its parent.
+class CFakeTree : public IPageTreeView {
+public:
+    struct CItem {
+        CString strText;
+        int nImage;
+        CXmlElement* pElement;
+        CItem* pParent;
+        std::vector<CItem*> children;
+    };
+
+    PageTreeItem InsertItem(PageTreeItem hParent, const CString& strText, int nImage, CXmlElement* pElement) override
+    {
+        m_items.push_back(std::make_unique<CItem>(CItem{strText, nImage, pElement, Item(hParent), {}}));
+        CItem* p = m_items.back().get();
+        (p->pParent ? p->pParent->children : m_top).push_back(p);
+        return p;
+    }
+    PageTreeItem GetRootItem() const override { return m_top.empty() ? nullptr : m_top.front(); }
+    PageTreeItem GetChildItem(PageTreeItem h) const override
+    {
+        return Item(h)->children.empty() ? nullptr : Item(h)->children.front();
+    }
+    PageTreeItem GetNextSiblingItem(PageTreeItem h) const override
+    {
+        const std::vector<CItem*>& siblings = Item(h)->pParent ? Item(h)->pParent->children : m_top;
+        for (size_t i = 0; i + 1 < siblings.size(); ++i)
+            if (siblings[i] == h) return siblings[i + 1];
+        return nullptr;
+    }
+    PageTreeItem GetParentItem(PageTreeItem h) const override { return Item(h)->pParent; }
+    CString GetItemText(PageTreeItem h) const override { return Item(h)->strText; }
+
+    static CItem* Item(PageTreeItem h) { return static_cast<CItem*>(h); }
+
+    // The tree as indented lines "text/image", two blanks per level.
+    std::string Dump() const
+    {
+        std::string s;
+        std::vector<std::pair<const CItem*, int>> stack;
+        for (auto it = m_top.rbegin(); it != m_top.rend(); ++it) stack.push_back({*it, 0});
+        while (!stack.empty()) {
+            auto [p, nDepth] = stack.back();
+            stack.pop_back();
+            s += std::string(2 * nDepth, ' ') + p->strText.ToUtf8() + "/" + std::to_string(p->nImage) + "\n";
+            for (auto it = p->children.rbegin(); it != p->children.rend(); ++it) stack.push_back({*it, nDepth + 1});
+        }
+        return s;
+    }
+
+private:
+    std::vector<std::unique_ptr<CItem>> m_items;
+    std::vector<CItem*> m_top;
+};
+
+// Builds documents by hand: Add(parent, name, "name" attribute).
+CXmlElement* Add(CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName = nullptr)
+{
+    auto* p = new CXmlElement();
+    p->m_strName = pszTag;
+    if (pszName) p->m_attributes.SetAt(u"name", pszName);
+    p->m_pParent = pParent;
+    pParent->m_children.AddTail(p);
+    return p;
+}
+
+class PageTreeTest : public ::testing::Test {
+protected:
+    void Build()
+    {
+        m_hRoot = m_tree.InsertItem(nullptr, kSiteRootText, PAGE_IMAGE_ROOT, nullptr);
+        AddChildItems(m_doc, &m_doc.m_root, m_hRoot, m_tree);
+    }
+    CXmlDocument m_doc;
+    CFakeTree m_tree;
+    PageTreeItem m_hRoot = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PageTreeTest, ShowsFoldersAndPagesWithTheirNestingAndLeavesOutOtherElements)
+{
+    CXmlElement* root = &m_doc.m_root;
+    root->m_strName = u"site";
+    CXmlElement* a = Add(root, u"folder", u"A");
+    CXmlElement* b = Add(a, u"FOLDER", u"B");
+    CXmlElement* c = Add(b, u"Folder", u"C");
+    Add(c, u"PAGE", u"deep");
+    Add(b, u"page", u"b1");
+    CXmlElement* other = Add(a, u"image", u"skipped");
+    Add(other, u"page", u"under an image");
+    Add(root, u"page", u"top");
+    Add(root, u"page");  // no name: an item with empty text
+    Build();
+    EXPECT_EQ(m_tree.Dump(),
+              "Web Site/0\n"
+              "  A/2\n"
+              "    B/2\n"
+              "      C/2\n"
+              "        deep/1\n"
+              "      b1/1\n"
+              "  top/1\n"
+              "  /1\n");
+    EXPECT_EQ(b->m_strName, u"folder");  // lowered in the document
+    EXPECT_EQ(CFakeTree::Item(FindItemByText(m_tree, u"DEEP"))->pElement->GetAttribute(u"name"), u"deep");
+}
+
+TEST_F(PageTreeTest, DeepTreesNeedNoCallStack)
+{
+    CXmlElement* p = &m_doc.m_root;
+    for (int i = 0; i < 50000; ++i) p = Add(p, u"folder", u"f");
+    Add(p, u"page", u"bottom");
+    Build();
+    PageTreeItem hBottom = FindItemByText(m_tree, u"bottom");
+    ASSERT_NE(hBottom, nullptr);
+    int nDepth = 0;
+    for (PageTreeItem h = hBottom; h; h = m_tree.GetParentItem(h)) ++nDepth;
+    EXPECT_EQ(nDepth, 50002);
+}
+
+TEST_F(PageTreeTest, FindsTheFirstMatchInDepthFirstDisplayOrder)
+{
+    CXmlElement* root = &m_doc.m_root;
+    CXmlElement* a = Add(root, u"folder", u"A");
+    CXmlElement* inner = Add(Add(a, u"folder", u"Inner"), u"page", u"Twin");
+    Add(a, u"page", u"after");
+    CXmlElement* outer = Add(root, u"page", u"twin");
+    Add(Add(root, u"folder", u"Z"), u"page", u"last");
+    Build();
+    EXPECT_EQ(CFakeTree::Item(FindItemByText(m_tree, u"TWIN"))->pElement, inner);
+    EXPECT_NE(CFakeTree::Item(FindItemByText(m_tree, u"twin"))->pElement, outer);
+    // Climbing out of nested folders reaches later top-level items.
+    EXPECT_EQ(m_tree.GetItemText(FindItemByText(m_tree, u"last")), u"last");
+    EXPECT_EQ(FindItemByText(m_tree, u"web site"), m_hRoot);
+    EXPECT_EQ(FindItemByText(m_tree, u"nowhere"), nullptr);
+    EXPECT_EQ(FindItemByText(m_tree, u""), nullptr);
+}
+
+TEST_F(PageTreeTest, EmptyDocumentGivesOnlyTheRootItem)
+{
+    Build();
+    EXPECT_EQ(m_tree.Dump(), "Web Site/0\n");
+}
+
+TEST(IsInitialPageName, EmptyAndThePlaceholderPreselectNothing)
+{
+    EXPECT_FALSE(IsInitialPageName(u""));
+    EXPECT_FALSE(IsInitialPageName(u"Click 'Select' to choose a page"));
+    EXPECT_TRUE(IsInitialPageName(u"click 'select' to choose a page"));  // only the exact text
+    EXPECT_TRUE(IsInitialPageName(u"About"));
+}
+
+TEST(DecideOk, FoldersKeepTheDialogOpenPagesCloseIt)
+{
+    CXmlElement folder, page, upper;
+    folder.m_strName = u"folder";
+    page.m_strName = u"page";
+    upper.m_strName = u"FOLDER";
+    EXPECT_EQ(DecideOk(false, false, nullptr), EOkOutcome::Ignore);
+    EXPECT_EQ(DecideOk(true, true, nullptr), EOkOutcome::Ignore);
+    EXPECT_EQ(DecideOk(true, false, &folder), EOkOutcome::KeepOpen);
+    EXPECT_EQ(DecideOk(true, false, &upper), EOkOutcome::KeepOpen);
+    EXPECT_EQ(DecideOk(true, false, &page), EOkOutcome::Close);
+}
+
+TEST(OkButtonForSelection, FolderDisablesPageEnablesRootLeavesIt)
+{
+    CXmlElement folder, page;
+    folder.m_strName = u"folder";
+    page.m_strName = u"page";
+    EXPECT_EQ(OkButtonForSelection(true, &folder), EOkButtonChange::Disable);
+    EXPECT_EQ(OkButtonForSelection(true, &page), EOkButtonChange::Enable);
+    EXPECT_EQ(OkButtonForSelection(true, nullptr), EOkButtonChange::Keep);
+    EXPECT_EQ(OkButtonForSelection(false, &folder), EOkButtonChange::Keep);
+}
+
+TEST(RemembersExpansion, OnlyANonRootItemReportedWithTheExpandedFlagAlone)
+{
+    int root = 0, item = 0;
+    EXPECT_TRUE(RemembersExpansion(&item, &root, 0x20));
+    EXPECT_FALSE(RemembersExpansion(&root, &root, 0x20));
+    EXPECT_FALSE(RemembersExpansion(nullptr, &root, 0x20));
+    EXPECT_FALSE(RemembersExpansion(&item, &root, 0x22));  // also selected
+    EXPECT_FALSE(RemembersExpansion(&item, &root, 0x60));  // also expanded once
+    EXPECT_FALSE(RemembersExpansion(&item, &root, 0));     // collapsed
+}
+
+TEST(ChooseIconSize, FollowsThePixelsPerInch)
+{
+    struct { int nDpi, nSize; } cases[] = {{96, 16}, {120, 24}, {144, 24}, {192, 32}, {288, 32}, {72, 24}, {97, 24}};
+    for (const auto& c : cases) EXPECT_EQ(ChooseIconSize(c.nDpi), c.nSize) << c.nDpi << " dpi";
+}

@@ -1,0 +1,58 @@
+// The driver's own failure reports: they name the control and both states.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "tests/windows/ModalDriver.h"
+#include "tests/windows/TestDialogs.h"
+#include "platform/Window_win.h"
+
+namespace {
+
+// The failure checks below cannot see local variables.
+CModalWindow* g_pWindow = nullptr;
+
+}  // namespace
+
+TEST(ModalDriver, FailuresNameTheControlAndTheExpectedAndActualState)
+{
+    CDialog dlg(IDD_TEST_EXCHANGE);
+    INT_PTR nResult = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [](CModalWindow& w) {
+        g_pWindow = &w;
+        EXPECT_NONFATAL_FAILURE(g_pWindow->ExpectEnabled(IDOK, "OK", false),
+                                "control 1 (OK): expected disabled, actual enabled");
+        EXPECT_NONFATAL_FAILURE(g_pWindow->ExpectVisible(IDC_TEST_CHECK, "Check", false),
+                                "control 1004 (Check): expected hidden, actual visible");
+        EXPECT_NONFATAL_FAILURE(g_pWindow->ExpectText(IDC_TEST_TEXT, "text box", u"hello"),
+                                "control 1002 (text box): expected text \"hello\", actual \"\"");
+        EXPECT_NONFATAL_FAILURE(g_pWindow->Control(4711, "no such control"), "control 4711 (no such control): missing");
+        g_pWindow = nullptr;
+        w.Cancel();
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+}
+
+TEST(ModalDriver, AScriptThatLeavesTheWindowOpenIsReportedAndTheWindowCancelled)
+{
+    static INT_PTR s_nResult = 0;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            CDialog dlg(IDD_TEST_EXCHANGE);
+            s_nResult = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [](CModalWindow&) {});
+        },
+        "is still open after the script");
+    EXPECT_EQ(s_nResult, IDCANCEL);
+}
+
+TEST(ModalDriver, AWindowThatNeverAppearsIsReportedAndTheRunEnds)
+{
+    static INT_PTR s_nResult = 0;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            CDialog dlg(IDD_TEST_EXCHANGE);
+            s_nResult = CModalDriver::Run(L"No Such Caption", [&] { return dlg.DoModal(); },
+                                          [](CModalWindow&) {}, 300);
+        },
+        "no visible window captioned \"No Such Caption\" appeared within 300 ms");
+    EXPECT_EQ(s_nResult, IDCANCEL);
+}
