@@ -8,6 +8,10 @@
 // a link when its scheme runs script or embeds data).
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "codegen/ScriptEscaping.h"
 #include "codegen/ServerBlocks.h"
 #include "core/DataSourceKind.h"
@@ -18,23 +22,40 @@
 
 namespace {
 
-// One event property: its line's fixed start and the row field it takes.
-struct CPropertyLine {
-    std::u16string_view svStart;
-    int nField;
-    std::u16string_view svEnd;
+// One element of the events array is its six property values, each after a fixed text that
+// closes the previous line and opens the value's own, then a fixed closing text. The fixed
+// texts are whole so that an element takes few appends.
+struct CPropertyValue {
+    std::u16string_view svBefore;
+    int nField;  // the row field it takes
 };
 
-const CPropertyLine kPropertyLines[] = {
-    {u"      title: '", 0, u"',\r\n"},     {u"      description: '", 7, u"',\r\n"},
-    {u"      date: '", 1, u"',\r\n"},      {u"      starttime: '", 2, u"',\r\n"},
-    {u"      endtime: '", 4, u"',\r\n"},   {u"      url: '", 6, u"'\r\n"},
+const CPropertyValue kPropertyValues[] = {
+    {u"   {\r\n      title: '", 0},          {u"',\r\n      description: '", 7},
+    {u"',\r\n      date: '", 1},            {u"',\r\n      starttime: '", 2},
+    {u"',\r\n      endtime: '", 4},         {u"',\r\n      url: '", 6},
 };
 const int kFieldCount = 8;
 
-const std::u16string_view kElementOpen = u"   {\r\n";
-const std::u16string_view kElementClose = u"   },\r\n";
-const std::u16string_view kLastElementClose = u"   }\r\n";
+const std::u16string_view kElementClose = u"'\r\n   },\r\n";
+const std::u16string_view kLastElementClose = u"'\r\n   }\r\n";
+
+// Position of the first ch at or after nStart, or the text's length; eight code units at a
+// time with SSE2, as rows run to a million.
+size_t FindUnit(std::u16string_view sv, char16_t ch, size_t nStart)
+{
+    size_t i = nStart;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(ch));
+    for (; i + 8 <= sv.size(); i += 8) {
+        int nMask = _mm_movemask_epi8(
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sv.data() + i)), wanted));
+        if (nMask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(nMask))) / 2;
+    }
+#endif
+    while (i < sv.size() && sv[i] != ch) ++i;
+    return i;
+}
 
 // Fields 0 to 7 of a row cut at the separator, as ExtractField gives them: a missing field is empty.
 void SplitRow(std::u16string_view svRow, char16_t chSeparator, std::u16string_view (&fields)[kFieldCount])
@@ -42,8 +63,7 @@ void SplitRow(std::u16string_view svRow, char16_t chSeparator, std::u16string_vi
     size_t nPos = 0;
     for (int i = 0; i < kFieldCount; ++i) {
         if (nPos > svRow.size()) { fields[i] = std::u16string_view(); continue; }
-        size_t nEnd = svRow.find(chSeparator, nPos);
-        if (nEnd == std::u16string_view::npos) nEnd = svRow.size();
+        size_t nEnd = FindUnit(svRow, chSeparator, nPos);
         fields[i] = svRow.substr(nPos, nEnd - nPos);
         nPos = nEnd + 1;
     }
@@ -53,8 +73,8 @@ void SplitRow(std::u16string_view svRow, char16_t chSeparator, std::u16string_vi
 // row with its escapes, the fields the element leaves out and the separators included.
 size_t ElementRoom(std::u16string_view svRow)
 {
-    size_t n = kElementOpen.size() + kElementClose.size() + svRow.size() + JsEscapeExtraLength(svRow);
-    for (const CPropertyLine& line : kPropertyLines) n += line.svStart.size() + line.svEnd.size();
+    size_t n = kElementClose.size() + svRow.size() + JsEscapeExtraLength(svRow);
+    for (const CPropertyValue& value : kPropertyValues) n += value.svBefore.size();
     return n;
 }
 
@@ -62,11 +82,9 @@ void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSe
 {
     std::u16string_view fields[kFieldCount];
     SplitRow(svRow, chSeparator, fields);
-    out += kElementOpen;
-    for (const CPropertyLine& line : kPropertyLines) {
-        out += line.svStart;
-        AppendJsStringContent(out, fields[line.nField]);
-        out += line.svEnd;
+    for (const CPropertyValue& value : kPropertyValues) {
+        out += value.svBefore;
+        AppendJsStringContent(out, fields[value.nField]);
     }
     out += bLast ? kLastElementClose : kElementClose;
 }
@@ -75,19 +93,34 @@ const std::u16string_view kArrayOpen = u"   var events = [\r\n";
 const std::u16string_view kArrayClose = u"   ];\r\n";
 
 // The events array literal, built in one allocation: for a large file the text is hundreds of
-// megabytes, and growing it by doubling would copy it and hold both copies at once. The room
-// reserved may exceed the text by the left-out fields; pages never written are never touched.
-void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t chSeparator,
+// megabytes, and growing it by doubling would copy it and hold both copies at once. The rows are
+// walked twice, for the room and then for the text; forEachRow(visit) calls visit with each row's
+// text in order. The room reserved may exceed the text by the left-out fields; pages never
+// written are never touched.
+template <class ForEachRow>
+void AppendEventsArray(std::u16string& out, const ForEachRow& forEachRow, char16_t chSeparator,
                        std::u16string_view svTail)
 {
-    const int nRows = rows.GetSize();
+    size_t nRows = 0;
     size_t nLength = out.size() + kArrayOpen.size() + kArrayClose.size() + svTail.size();
-    for (int i = 0; i < nRows; ++i) nLength += ElementRoom(rows[i].View());
+    forEachRow([&](std::u16string_view svRow) {
+        ++nRows;
+        nLength += ElementRoom(svRow);
+    });
     out.reserve(nLength);
     AdviseLargeBuffer(&out[0], out.capacity() * sizeof(char16_t));
     out += kArrayOpen;
-    for (int i = 0; i < nRows; ++i) AppendElement(out, rows[i].View(), chSeparator, i == nRows - 1);
+    size_t nRow = 0;
+    forEachRow([&](std::u16string_view svRow) { AppendElement(out, svRow, chSeparator, ++nRow == nRows); });
     out += kArrayClose;
+}
+
+void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t chSeparator, std::u16string_view svTail)
+{
+    auto forEachRow = [&rows](const auto& visit) {
+        for (const CString& strRow : rows) visit(strRow.View());
+    };
+    AppendEventsArray(out, forEachRow, chSeparator, svTail);
 }
 
 // One line "   var NAME = [...];" from a comma-separated setting: pieces trimmed, empty ones
@@ -271,9 +304,13 @@ CString CTessaroExtension::GetHeaderHtml()
         AppendEventsArray(s.Str(), m_events, u'|', strTail.View());
         break;
     case DS_CSV_LOCAL: {
-        CStringArray lines;
-        ReadCsvLines(m_strDataFile, lines);
-        AppendEventsArray(s.Str(), lines, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0), strTail.View());
+        // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
+        // large file's lines are never all held at once beside the script.
+        CCsvLines file;
+        file.Read(m_strDataFile);
+        auto forEachLine = [&file](const auto& visit) { file.ForEach(visit); };
+        AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
+                          strTail.View());
         break;
     }
     case DS_ACCESS_LOCAL: {

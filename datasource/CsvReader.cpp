@@ -4,34 +4,43 @@
 // ANSI code page, so cutting before decoding gives the same lines as decoding first.
 #include "datasource/CsvReader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
-#include "platform/FileBytes.h"
 #include "platform/SystemCodePage.h"
 
 namespace {
 
-// Removes every CR, trims, and appends the line when something is left. CR is white space,
-// so trimming first leaves the same text and spares the removal for the usual CR LF line end.
-void AddLine(CString&& strLine, CStringArray& rLines, bool bMayHoldCr = true)
+using CLineVisitor = std::function<void(std::u16string_view)>;
+
+// Trims the decoded piece and removes every CR from it, then hands it over when something is
+// left. CR is white space, so trimming first leaves the same text and spares the removal for
+// the usual CR LF line end.
+void VisitLine(std::u16string& piece, const CLineVisitor& visit, bool bMayHoldCr = true)
 {
-    strLine.Trim();
-    if (bMayHoldCr && strLine.Find(u'\r') >= 0) strLine.Remove(u'\r');
-    if (!strLine.IsEmpty()) rLines.Add(std::move(strLine));
+    size_t nEnd = piece.size();
+    while (nEnd > 0 && IsWhiteSpace(piece[nEnd - 1])) --nEnd;
+    size_t nStart = 0;
+    while (nStart < nEnd && IsWhiteSpace(piece[nStart])) ++nStart;
+    std::u16string_view svLine(piece.data() + nStart, nEnd - nStart);
+    if (bMayHoldCr && svLine.find(u'\r') != std::u16string_view::npos) {
+        piece.erase(nEnd);
+        piece.erase(0, nStart);
+        piece.erase(std::remove(piece.begin(), piece.end(), u'\r'), piece.end());
+        svLine = piece;
+    }
+    if (!svLine.empty()) visit(svLine);
 }
 
 bool IsAsciiWhiteSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 
-void AddAnsiLines(const char* pText, size_t nLength, CStringArray& rLines)
+void ForEachAnsiLine(const char* pText, size_t nLength, const CLineVisitor& visit)
 {
+    std::u16string piece;
     const char* p = pText;
     const char* const pEnd = pText + nLength;
-    // One slot per piece up front, so that the list is not copied as it grows.
-    size_t nPieces = 1;
-    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(pEnd - q)))); ++q)
-        ++nPieces;
-    if (nPieces < static_cast<size_t>(INT_MAX - rLines.GetSize())) rLines.Reserve(rLines.GetSize() + static_cast<int>(nPieces));
     for (;;) {
         const char* pLf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(pEnd - p)));
         const char* pPieceEnd = pLf ? pLf : pEnd;
@@ -41,13 +50,16 @@ void AddAnsiLines(const char* pText, size_t nLength, CStringArray& rLines)
         while (pFirst < pPieceEnd && IsAsciiWhiteSpace(*pFirst)) ++pFirst;
         while (pPieceEnd > pFirst && IsAsciiWhiteSpace(pPieceEnd[-1])) --pPieceEnd;
         size_t n = static_cast<size_t>(pPieceEnd - pFirst);
-        if (n > 0) AddLine(SystemAnsiToText(pFirst, n), rLines, std::memchr(pFirst, '\r', n) != nullptr);
+        if (n > 0) {
+            SystemAnsiToText(pFirst, n, piece);
+            VisitLine(piece, visit, std::memchr(pFirst, '\r', n) != nullptr);
+        }
         if (!pLf) break;
         p = pLf + 1;
     }
 }
 
-void AddUtf16Lines(const char* pBytes, size_t nUnits, CStringArray& rLines)
+void ForEachUtf16Line(const char* pBytes, size_t nUnits, const CLineVisitor& visit)
 {
     std::u16string piece;
     size_t i = 0;
@@ -59,7 +71,7 @@ void AddUtf16Lines(const char* pBytes, size_t nUnits, CStringArray& rLines)
             if (ch == u'\n') break;
             piece += ch;
         }
-        AddLine(CString(piece), rLines);
+        VisitLine(piece, visit);
         if (i >= nUnits) break;
         ++i;
     }
@@ -67,20 +79,37 @@ void AddUtf16Lines(const char* pBytes, size_t nUnits, CStringArray& rLines)
 
 }  // namespace
 
+bool CCsvLines::Read(const char16_t* pszFileName) { return ReadFileBytes(pszFileName, m_bytes); }
+
+size_t CCsvLines::LineCountBound() const
+{
+    // Every line but the last ends at a byte 0A, in UTF-16 as well.
+    return 1 + static_cast<size_t>(std::count(m_bytes.Data(), m_bytes.Data() + m_bytes.m_nSize, '\n'));
+}
+
+void CCsvLines::ForEach(const CLineVisitor& visit) const
+{
+    const char* p = m_bytes.Data();
+    const size_t nSize = m_bytes.m_nSize;
+    if (nSize >= 2 && static_cast<unsigned char>(p[0]) == 0xFF && static_cast<unsigned char>(p[1]) == 0xFE) {
+        // UTF-16 little-endian with its mark, which stays in the text; an odd last byte is dropped.
+        ForEachUtf16Line(p, nSize / 2, visit);
+    } else {
+        // 8-bit text in the ANSI code page; a zero byte ends it.
+        const void* pZero = std::memchr(p, 0, nSize);
+        ForEachAnsiLine(p, pZero ? static_cast<size_t>(static_cast<const char*>(pZero) - p) : nSize, visit);
+    }
+}
+
 int ReadCsvLines(const char16_t* pszFileName, CStringArray& rLines)
 {
     try {
-        CFileBytes bytes;
-        if (!ReadFileBytes(pszFileName, bytes)) return 0;
-        const char* p = bytes.Data();
-        if (bytes.m_nSize >= 2 && static_cast<unsigned char>(p[0]) == 0xFF && static_cast<unsigned char>(p[1]) == 0xFE) {
-            // UTF-16 little-endian with its mark, which stays in the text; an odd last byte is dropped.
-            AddUtf16Lines(p, bytes.m_nSize / 2, rLines);
-        } else {
-            // 8-bit text in the ANSI code page; a zero byte ends it.
-            const void* pZero = std::memchr(p, 0, bytes.m_nSize);
-            AddAnsiLines(p, pZero ? static_cast<size_t>(static_cast<const char*>(pZero) - p) : bytes.m_nSize, rLines);
-        }
+        CCsvLines file;
+        if (!file.Read(pszFileName)) return 0;
+        // One slot per line up front, so that the list is not copied as it grows.
+        size_t nBound = file.LineCountBound();
+        if (nBound < static_cast<size_t>(INT_MAX - rLines.GetSize())) rLines.Reserve(rLines.GetSize() + static_cast<int>(nBound));
+        file.ForEach([&rLines](std::u16string_view svLine) { rLines.Add(CString(svLine)); });
         return 1;
     } catch (...) {
         // Exhausted memory while reading or splitting: the lines added so far stay.

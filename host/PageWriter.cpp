@@ -19,6 +19,15 @@ bool IsPlaceholderAt(const char16_t* p, const char16_t* pEnd)
     return pEnd - p >= 4 && p[1] == u'I' && p[2] == u'D' && p[3] == u'$';
 }
 
+#if defined(__SSE2__)
+// All ones in each of the eight code units that is not ASCII or is "$".
+inline __m128i NotPlainAscii(__m128i w)
+{
+    return _mm_or_si128(_mm_cmpgt_epi16(_mm_sub_epi16(w, _mm_set1_epi16(-0x8000)), _mm_set1_epi16(0x7F - 0x8000)),
+                        _mm_cmpeq_epi16(w, _mm_set1_epi16('$')));
+}
+#endif
+
 // Collects the page in a buffer of its own and hands it to the sink a piece at a time, so
 // that the page is never held whole: the head text of a large local file is hundreds of
 // megabytes.
@@ -60,13 +69,19 @@ void CPageBuffer::PutText(const CString& strText, const std::string& strId)
         // Plain ASCII, the bulk of every page, goes straight into the buffer.
         char* pOut = m_pBuffer.get() + m_nUsed;
         char* const pOutEnd = m_pBuffer.get() + kCapacity;
-        // Eight code units at a time while all are ASCII and none is "$".
+        // Sixteen, then eight code units at a time while all are ASCII and none is "$".
 #if defined(__SSE2__)
+        while (pEnd - p >= 16 && pOutEnd - pOut >= 16) {
+            __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
+            if (_mm_movemask_epi8(_mm_or_si128(NotPlainAscii(w0), NotPlainAscii(w1))) != 0) break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut), _mm_packus_epi16(w0, w1));
+            pOut += 16;
+            p += 16;
+        }
         while (pEnd - p >= 8 && pOutEnd - pOut >= 8) {
             __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            __m128i bad = _mm_or_si128(_mm_cmpgt_epi16(_mm_sub_epi16(w, _mm_set1_epi16(-0x8000)), _mm_set1_epi16(0x7F - 0x8000)),
-                                       _mm_cmpeq_epi16(w, _mm_set1_epi16('$')));
-            if (_mm_movemask_epi8(bad) != 0) break;
+            if (_mm_movemask_epi8(NotPlainAscii(w)) != 0) break;
             _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut), _mm_packus_epi16(w, w));
             pOut += 8;
             p += 8;

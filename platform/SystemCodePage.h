@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/String.h"
 
@@ -9,3 +10,6 @@
 // is set to (CP_ACP); elsewhere, with no such setting, Windows-1252 (AnsiToUnicode).
 // The empty text when the conversion fails.
 CString SystemAnsiToText(const char* pBytes, size_t nBytes);
+// The same text in rText, whose room is reused from call to call (no allocation once it is
+// large enough); rText is left empty when the conversion fails.
+void SystemAnsiToText(const char* pBytes, size_t nBytes, std::u16string& rText);
