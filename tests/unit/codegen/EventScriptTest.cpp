@@ -8,6 +8,7 @@
 #include "codegen/ScriptEscaping.h"
 #include "core/DataSourceKind.h"
 #include "core/Extension.h"
+#include "datasource/CsvReader.h"
 
 namespace {
 
@@ -341,6 +342,33 @@ const CSeparatorCase kSeparatorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(All, LocalCsvSeparator, testing::ValuesIn(kSeparatorCases),
+                         [](const auto& i) { return std::string(i.param.pszName); });
+
+// The script reads a local file's lines itself; they must be the rows ReadCsvLines gives.
+class LocalCsvRows : public testing::TestWithParam<CSeparatorCase> {};
+
+TEST_P(LocalCsvRows, AreTheLinesTheReaderGives)
+{
+    const std::filesystem::path file = WriteCsv(GetParam().pszName, GetParam().bytes);
+    CTessaroExtension fromFile;
+    fromFile.m_nDataSource = DS_CSV_LOCAL;
+    fromFile.m_strSeparator = u"|";
+    fromFile.m_strDataFile = CString(file.u16string());
+    CTessaroExtension fromLines;
+    fromLines.m_nDataSource = DS_NONE;
+    fromLines.m_events.RemoveAll();
+    ASSERT_EQ(ReadCsvLines(fromFile.m_strDataFile, fromLines.m_events), 1);
+    EXPECT_EQ(fromFile.GetHeaderHtml(), fromLines.GetHeaderHtml());
+}
+
+const CSeparatorCase kRowFileCases[] = {
+    {"BlankTrimmedAndCrLines", nullptr, " \t a|2024-05-01 \r\n\r\n \xA0\n\x85" "b\r|c\rd\xA0\n|||||||||\n\xE9"},
+    {"EscapedAndHighBytes", nullptr, "x\\y|<b>|it's\n\x80\x81\x8D\x9F\xA0\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9|\x93" "q\x94\n"},
+    {"EndsAtAZeroByte", nullptr, std::string("a|1\nb|2\0c|3\n", 12)},
+    {"Utf16", nullptr, std::string("\xFF\xFE" "a\0|\0\xE9\0\r\0\n\0 \0\n\0<\0\x28\x20\n", 21)},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, LocalCsvRows, testing::ValuesIn(kRowFileCases),
                          [](const auto& i) { return std::string(i.param.pszName); });
 
 TEST(EventScript, MissingLocalFileGivesAnEmptyArrayAndTheRestUnchanged)
