@@ -1,13 +1,11 @@
 #include <windows.h>
 
 #include "host/ModuleLoader.h"
-#include "platform/String.h"
+#include "platform/WinText_win.h"
 
 bool CModuleLoader::OpenLibrary(const std::string& strPath)
 {
-    CString strWide = CString::FromUtf8(strPath);
-    std::wstring w(strWide.Str().begin(), strWide.Str().end());
-    HMODULE h = ::LoadLibraryW(w.c_str());
+    HMODULE h = ::LoadLibraryW(WinText(CString::FromUtf8(strPath)));
     if (!h) {
         m_strError = strPath + ": cannot load the module (error " + std::to_string(::GetLastError()) + ")";
         return false;

@@ -75,8 +75,8 @@ void AppendDiagnostics(CDBException& e, SQLSMALLINT nType, SQLHANDLE h)
         SQLRETURN rc = ::SQLGetDiagRecW(nType, h, i, szState, &nNative, szMessage,
                                         static_cast<SQLSMALLINT>(sizeof szMessage / sizeof szMessage[0]), &nLength);
         if (!SQL_SUCCEEDED(rc)) break;
-        CString strMessage(reinterpret_cast<const char16_t*>(szMessage));
-        CString strState(reinterpret_cast<const char16_t*>(szState));
+        CString strMessage = FromOdbcWide(szMessage);
+        CString strState = FromOdbcWide(szState);
         // Drivers end their messages with line breaks; the records are joined with our own.
         int nEnd = strMessage.GetLength();
         while (nEnd > 0 && (strMessage.GetAt(nEnd - 1) == u'\n' || strMessage.GetAt(nEnd - 1) == u'\r')) --nEnd;
@@ -146,7 +146,7 @@ bool CDatabase::OpenEx(const char16_t* pszConnectString, unsigned int /*dwOption
 #endif
     SQLRETURN rc = OdbcCall([&] {
         return ::SQLDriverConnectW(m_dbc.Get(), hWnd, OdbcWide(strIn), SQL_NTS,
-                                   reinterpret_cast<SQLWCHAR*>(out.data()), static_cast<SQLSMALLINT>(out.size() - 1),
+                                   OdbcWide(out.data()), static_cast<SQLSMALLINT>(out.size() - 1),
                                    &nOut, SQL_DRIVER_COMPLETE);
     });
     if (rc == SQL_NO_DATA) {

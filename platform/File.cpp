@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#ifdef _WIN32
+#include "platform/WinText_win.h"
+#endif
+
 const char* CFileException::what() const noexcept
 {
     switch (m_cause) {
@@ -21,8 +25,7 @@ namespace {
 FILE* OpenStdio(const CString& strName, bool bWrite)
 {
 #ifdef _WIN32
-    // Windows paths are UTF-16; wchar_t and char16_t have the same size there.
-    return ::_wfopen(reinterpret_cast<const wchar_t*>(strName.GetString()), bWrite ? L"wb" : L"rb");
+    return ::_wfopen(WinText(strName), bWrite ? L"wb" : L"rb");
 #else
     return std::fopen(strName.ToUtf8().c_str(), bWrite ? "wb" : "rb");
 #endif

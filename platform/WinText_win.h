@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/String.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 wide characters are UTF-16 code units");
@@ -15,4 +17,13 @@ inline CString FromWinText(const wchar_t* psz) { return CString(reinterpret_cast
 inline CString FromWinText(const wchar_t* pch, int nLength)
 {
     return CString(reinterpret_cast<const char16_t*>(pch), nLength);
+}
+
+// The text of a window or control; the empty text for a null or destroyed window.
+inline CString WindowText(HWND hWnd)
+{
+    int n = ::GetWindowTextLengthW(hWnd);
+    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
+    n = ::GetWindowTextW(hWnd, buf.data(), n + 1);
+    return FromWinText(buf.data(), n);
 }
