@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "platform/Odbc.h"
+#include "platform/SystemCodePage.h"
 
 // The platform's own reporter, in DatabaseReport_win.cpp / DatabaseReport_native.cpp.
 void ReportDatabaseErrorDefault(const CString& strMessage, unsigned int nType);
@@ -24,11 +25,7 @@ PFN_DatabaseErrorReporter SetDatabaseErrorReporter(PFN_DatabaseErrorReporter pfn
 std::string OdbcAnsi(const CString& str)
 {
 #ifdef _WIN32
-    const wchar_t* pwsz = reinterpret_cast<const wchar_t*>(str.GetString());
-    int n = ::WideCharToMultiByte(CP_ACP, 0, pwsz, str.GetLength(), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) ::WideCharToMultiByte(CP_ACP, 0, pwsz, str.GetLength(), s.data(), n, nullptr, nullptr);
-    return s;
+    return TextToSystemAnsi(str);
 #else
     return str.ToUtf8();
 #endif

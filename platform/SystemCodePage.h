@@ -1,7 +1,9 @@
-// 8-bit text in the system's ANSI code page, as the local CSV reader decodes it.
+// 8-bit text in the system's ANSI code page: as the local CSV reader decodes it, and (on
+// Windows) as the 8-bit ODBC calls take it.
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/String.h"
 
@@ -9,3 +11,9 @@
 // is set to (CP_ACP); elsewhere, with no such setting, Windows-1252 (AnsiToUnicode).
 // The empty text when the conversion fails.
 CString SystemAnsiToText(const char* pBytes, size_t nBytes);
+
+#ifdef _WIN32
+// The text in the system's ANSI code page (CP_ACP); characters it lacks become its default
+// character. The empty string for the empty text. Windows only: elsewhere 8-bit calls take UTF-8.
+std::string TextToSystemAnsi(const CString& str);
+#endif

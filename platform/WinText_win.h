@@ -12,6 +12,8 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 wide characters are UT
 
 inline const wchar_t* WinText(const CString& str) { return reinterpret_cast<const wchar_t*>(str.GetString()); }
 inline const wchar_t* WinText(const char16_t* psz) { return reinterpret_cast<const wchar_t*>(psz); }
+// A buffer of UTF-16 code units for Win32 to write wide characters into.
+inline wchar_t* WinBuffer(char16_t* pch) { return reinterpret_cast<wchar_t*>(pch); }
 // Null reads as the empty text.
 inline CString FromWinText(const wchar_t* psz) { return CString(reinterpret_cast<const char16_t*>(psz)); }
 inline CString FromWinText(const wchar_t* pch, int nLength)
