@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/HostPlatform.h"
+#include "platform/File.h"
 #include "platform/WinText_win.h"
 
 std::vector<std::string> CommandLineUtf8(int, char**)
@@ -26,29 +27,9 @@ std::string ExecutableDirectory()
     return cut == std::string::npos ? ".\\" : s.substr(0, cut + 1);
 }
 
-bool ReadWholeFile(const std::string& strPath, std::string& rBytes)
-{
-    rBytes.clear();
-    FILE* f = ::_wfopen(WinText(CString::FromUtf8(strPath)), L"rb");
-    if (!f) return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) rBytes.append(buf, n);
-    bool bOk = !std::ferror(f);
-    std::fclose(f);
-    if (!bOk) rBytes.clear();
-    return bOk;
-}
+std::FILE* OpenFileForReading(const std::string& strPath) { return OpenFileStream(CString::FromUtf8(strPath), false); }
 
-bool WriteWholeFile(const std::string& strPath, const std::string& strBytes)
-{
-    FILE* f = ::_wfopen(WinText(CString::FromUtf8(strPath)), L"wb");
-    if (!f) return false;
-    bool bOk = std::fwrite(strBytes.data(), 1, strBytes.size(), f) == strBytes.size();
-    return std::fclose(f) == 0 && bOk;
-}
-
-std::FILE* OpenFileForWriting(const std::string& strPath) { return ::_wfopen(WinText(CString::FromUtf8(strPath)), L"wb"); }
+std::FILE* OpenFileForWriting(const std::string& strPath) { return OpenFileStream(CString::FromUtf8(strPath), true); }
 
 bool MakeDirectories(const std::string& strPath)
 {

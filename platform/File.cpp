@@ -20,9 +20,7 @@ const char* CFileException::what() const noexcept
     }
 }
 
-namespace {
-
-FILE* OpenStdio(const CString& strName, bool bWrite)
+std::FILE* OpenFileStream(const CString& strName, bool bWrite)
 {
 #ifdef _WIN32
     return ::_wfopen(WinText(strName), bWrite ? L"wb" : L"rb");
@@ -30,8 +28,6 @@ FILE* OpenStdio(const CString& strName, bool bWrite)
     return std::fopen(strName.ToUtf8().c_str(), bWrite ? "wb" : "rb");
 #endif
 }
-
-}  // namespace
 
 CFile::CFile(const char16_t* pszFileName, unsigned int nOpenFlags)
 {
@@ -49,7 +45,7 @@ bool CFile::Open(const char16_t* pszFileName, unsigned int nOpenFlags, CFileExce
     if (m_pFile) std::fclose(m_pFile);
     m_strFileName = pszFileName;
     bool bWrite = (nOpenFlags & (modeWrite | modeReadWrite)) != 0;
-    m_pFile = OpenStdio(m_strFileName, bWrite);
+    m_pFile = OpenFileStream(m_strFileName, bWrite);
     if (m_pFile) return true;
     if (pError) *pError = CFileException(bWrite ? CFileException::accessDenied : CFileException::fileNotFound, m_strFileName);
     return false;
