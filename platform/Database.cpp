@@ -222,10 +222,15 @@ bool CRecordset::Open(unsigned int nOpenType, const char16_t* pszSQL, unsigned i
     m_nOpenType = nOpenType == kUseDefaultType ? static_cast<unsigned int>(snapshot) : nOpenType;
     m_dwOptions = dwOptions;
     m_strSQL = pszSQL ? CString(pszSQL) : GetDefaultSQL();
+    return RunStatement([&] { return ::SQLExecDirectW(m_hstmt.Get(), OdbcWide(m_strSQL), SQL_NTS); });
+}
+
+bool CRecordset::RunStatement(const std::function<short()>& call)
+{
     if (!AllocateStatement()) return false;
     try {
         SetStatementOptions();
-        SQLRETURN rc = OdbcCall([&] { return ::SQLExecDirectW(m_hstmt.Get(), OdbcWide(m_strSQL), SQL_NTS); });
+        SQLRETURN rc = OdbcCall(call);
         if (!SQL_SUCCEEDED(rc)) ThrowDBException(rc);
         StartResult();
     } catch (...) {
