@@ -54,7 +54,11 @@ public:
     PFN_DeleteExtensionObject m_pfnDeleteExtensionObject = nullptr;
 
 private:
+    // The platform's halves (ModuleLoader_native.cpp, ModuleLoader_win.cpp): open the
+    // library into m_hLibrary, or set m_strError; free the open m_hLibrary.
     bool OpenLibrary(const std::string& strPath);
+    void UnloadLibrary();
+    // Frees the library, if any, and forgets its exports.
     void CloseLibrary();
 
     void* m_hLibrary = nullptr;
