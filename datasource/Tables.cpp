@@ -42,26 +42,16 @@ bool CTables::Open(unsigned int nOpenType, const char16_t* /*pszSQL*/, unsigned 
     m_nOpenType = nOpenType == kUseDefaultType ? static_cast<unsigned int>(forwardOnly) : nOpenType;
     m_dwOptions = readOnly;
     m_strSQL.Empty();
-    if (!AllocateStatement()) return false;
-    try {
-        SetStatementOptions();
-        // 8-bit patterns; an empty one is a null pointer, which selects everything.
-        std::string qualifier = OdbcAnsi(m_strQualifierParam);
-        std::string owner = OdbcAnsi(m_strOwnerParam);
-        std::string name = OdbcAnsi(m_strNameParam);
-        std::string type = OdbcAnsi(m_strTypeParam);
-        auto arg = [](const CString& param, std::string& text) {
-            return param.IsEmpty() ? nullptr : reinterpret_cast<SQLCHAR*>(text.data());
-        };
-        SQLRETURN rc = OdbcCall([&] {
-            return ::SQLTables(GetStatement(), arg(m_strQualifierParam, qualifier), SQL_NTS, arg(m_strOwnerParam, owner),
-                               SQL_NTS, arg(m_strNameParam, name), SQL_NTS, arg(m_strTypeParam, type), SQL_NTS);
-        });
-        if (!SQL_SUCCEEDED(rc)) ThrowDBException(rc);
-        StartResult();
-    } catch (...) {
-        Close();
-        throw;
-    }
-    return true;
+    // 8-bit patterns; an empty one is a null pointer, which selects everything.
+    std::string qualifier = OdbcAnsi(m_strQualifierParam);
+    std::string owner = OdbcAnsi(m_strOwnerParam);
+    std::string name = OdbcAnsi(m_strNameParam);
+    std::string type = OdbcAnsi(m_strTypeParam);
+    auto arg = [](const CString& param, std::string& text) {
+        return param.IsEmpty() ? nullptr : reinterpret_cast<SQLCHAR*>(text.data());
+    };
+    return RunStatement([&] {
+        return ::SQLTables(GetStatement(), arg(m_strQualifierParam, qualifier), SQL_NTS, arg(m_strOwnerParam, owner),
+                           SQL_NTS, arg(m_strNameParam, name), SQL_NTS, arg(m_strTypeParam, type), SQL_NTS);
+    });
 }

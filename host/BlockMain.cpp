@@ -8,7 +8,7 @@
 #include "core/Extension.h"
 #include "host/BlockEdit.h"
 #include "host/BlockFile.h"
-#include "host/Commands.h"
+#include "host/CommandLine.h"
 #include "host/HostPlatform.h"
 
 namespace {
@@ -58,18 +58,7 @@ const char kSetHelpHead[] =
     "Example: ordalen-block set ev.blk m_nDataSource=0 m_strDataFile=/data/events.csv\n\n"
     "The stored settings, in block order:\n";
 
-bool WantsHelpHere(const std::vector<std::string>& args)
-{
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") return true;
-    return false;
-}
-
-int Fail(const std::string& strMessage, int nCode)
-{
-    std::fprintf(stderr, "ordalen-block: %s\n", strMessage.c_str());
-    return nCode;
-}
+int Fail(const std::string& strMessage, int nCode) { return PrintError("ordalen-block", strMessage, nCode); }
 
 int WriteBlock(CTessaroExtension& object, const std::string& strFile)
 {
@@ -137,7 +126,7 @@ int main(int argc, char** argv)
     } const commands[] = {{"new", RunNew}, {"show", RunShow}, {"set", RunSet}};
     for (const auto& c : commands) {
         if (strCommand != c.pszName) continue;
-        if (WantsHelpHere(args)) {
+        if (WantsHelp(args)) {
             if (strCommand == "new") std::fputs(kNewHelp, stdout);
             else if (strCommand == "show") std::fputs(kShowHelp, stdout);
             else {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-class CModuleLoader;
+#include "host/CommandLine.h"
 
-// Exit codes: 0 done, 1 the work failed, 2 the command line was wrong.
-enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
+class CModuleLoader;
 
 struct CHostCommand {
     const char* pszName;
     const char* pszSummary;
+    // Runs the command; main answers --help with pszHelp before loading the module.
     int (*pfnRun)(CModuleLoader& module, const std::vector<std::string>& args);
     const char* pszHelp;
 };
@@ -29,6 +29,3 @@ extern const char kPreviewHelp[];
 extern const char kSelectPageHelp[];
 extern const char kSiteHelp[];
 extern const char kTablesHelp[];
-
-// True when the arguments ask for help.
-bool WantsHelp(const std::vector<std::string>& args);

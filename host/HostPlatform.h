@@ -13,6 +13,8 @@ std::string ExecutableDirectory();
 bool ReadWholeFile(const std::string& strPath, std::string& rBytes);
 // False when the file cannot be written completely.
 bool WriteWholeFile(const std::string& strPath, const std::string& strBytes);
+// The file opened for reading bytes, or null when it cannot be.
+std::FILE* OpenFileForReading(const std::string& strPath);
 // The file made empty and opened for writing bytes, or null when it cannot be.
 std::FILE* OpenFileForWriting(const std::string& strPath);
 // Creates the folder and its parents; true when it exists afterwards.

@@ -21,27 +21,8 @@ std::string ExecutableDirectory()
     return s.substr(0, s.rfind('/') + 1);
 }
 
-bool ReadWholeFile(const std::string& strPath, std::string& rBytes)
-{
-    rBytes.clear();
-    FILE* f = std::fopen(strPath.c_str(), "rb");
-    if (!f) return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) rBytes.append(buf, n);
-    bool bOk = !std::ferror(f);
-    std::fclose(f);
-    if (!bOk) rBytes.clear();
-    return bOk;
-}
-
-bool WriteWholeFile(const std::string& strPath, const std::string& strBytes)
-{
-    FILE* f = std::fopen(strPath.c_str(), "wb");
-    if (!f) return false;
-    bool bOk = std::fwrite(strBytes.data(), 1, strBytes.size(), f) == strBytes.size();
-    return std::fclose(f) == 0 && bOk;
-}
+// The path's bytes go to the system as they are, whether or not they are UTF-8.
+std::FILE* OpenFileForReading(const std::string& strPath) { return std::fopen(strPath.c_str(), "rb"); }
 
 std::FILE* OpenFileForWriting(const std::string& strPath) { return std::fopen(strPath.c_str(), "wb"); }
 

@@ -12,23 +12,17 @@ const char kInfoHelp[] =
 
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args)
 {
-    if (WantsHelp(args)) { std::fputs(kInfoHelp, stdout); return EXIT_DONE; }
-    if (!args.empty()) {
-        std::fprintf(stderr, "ordalen-host info: unexpected argument '%s'\n", args[0].c_str());
-        return EXIT_USAGE;
-    }
+    const char kWho[] = "ordalen-host info";
+    if (!args.empty()) return PrintError(kWho, "unexpected argument '" + args[0] + "'", EXIT_USAGE);
     char16_t buf[256];
     module.m_pfnGetToolbarText(buf, 256);
     std::printf("caption: %s\n", CString(buf).ToUtf8().c_str());
     module.m_pfnGetDescription(buf, 256);
     std::printf("description: %s\n", CString(buf).ToUtf8().c_str());
-    CTessaroExtension* pObject = module.m_pfnCreateExtensionObject();
-    if (!pObject) {
-        std::fputs("ordalen-host info: the module could not create an object\n", stderr);
-        return EXIT_FAILED;
-    }
+    CObjectPtr pObject = module.CreateObject();
+    if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
     std::printf("version: %d\n", pObject->GetVersion());
-    module.m_pfnDeleteExtensionObject(pObject);
+    pObject.reset();
     CBitmapInfo bitmap = module.InspectToolbarBitmap();
     if (bitmap.m_bLoaded)
         std::printf("toolbar bitmap: loads, %dx%d, %d bits per pixel in the resource\n", bitmap.m_nWidth,

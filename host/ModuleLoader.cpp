@@ -2,6 +2,16 @@
 
 CModuleLoader::~CModuleLoader() { CloseLibrary(); }
 
+void CModuleLoader::CloseLibrary()
+{
+    if (m_hLibrary) UnloadLibrary();
+    m_hLibrary = nullptr;
+    m_pfnGetDescription = m_pfnGetToolbarText = nullptr;
+    m_pfnGetToolbarBitmap = nullptr;
+    m_pfnCreateExtensionObject = nullptr;
+    m_pfnDeleteExtensionObject = nullptr;
+}
+
 bool CModuleLoader::Load(const std::string& strPath)
 {
     CloseLibrary();

@@ -1,6 +1,7 @@
 // Loads the plug-in module by path and finds its five exported functions.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/ModuleExports.h"
@@ -19,6 +20,13 @@ struct CBitmapInfo {
     int m_nResourceBitsPerPixel = 0;
 };
 
+// Deletes an object through the module that made it.
+struct CObjectDeleter {
+    PFN_DeleteExtensionObject m_pfnDelete;
+    void operator()(CTessaroExtension* p) const { m_pfnDelete(p); }
+};
+using CObjectPtr = std::unique_ptr<CTessaroExtension, CObjectDeleter>;
+
 class CModuleLoader {
 public:
     CModuleLoader() = default;
@@ -31,6 +39,11 @@ public:
     const std::string& GetError() const { return m_strError; }
     // Null before a successful Load.
     void* FindExport(const char* pszName) const;
+    // A new object of the module, deleted through the module; null when the module makes none.
+    CObjectPtr CreateObject() const
+    {
+        return CObjectPtr(m_pfnCreateExtensionObject(), CObjectDeleter{m_pfnDeleteExtensionObject});
+    }
     // Asks the module for its toolbar bitmap, reads its size and frees it.
     struct CBitmapInfo InspectToolbarBitmap() const;
 
@@ -41,7 +54,11 @@ public:
     PFN_DeleteExtensionObject m_pfnDeleteExtensionObject = nullptr;
 
 private:
+    // The platform's halves (ModuleLoader_native.cpp, ModuleLoader_win.cpp): open the
+    // library into m_hLibrary, or set m_strError; free the open m_hLibrary.
     bool OpenLibrary(const std::string& strPath);
+    void UnloadLibrary();
+    // Frees the library, if any, and forgets its exports.
     void CloseLibrary();
 
     void* m_hLibrary = nullptr;

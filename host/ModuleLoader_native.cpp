@@ -15,15 +15,7 @@ bool CModuleLoader::OpenLibrary(const std::string& strPath)
     return true;
 }
 
-void CModuleLoader::CloseLibrary()
-{
-    if (m_hLibrary) ::dlclose(m_hLibrary);
-    m_hLibrary = nullptr;
-    m_pfnGetDescription = m_pfnGetToolbarText = nullptr;
-    m_pfnGetToolbarBitmap = nullptr;
-    m_pfnCreateExtensionObject = nullptr;
-    m_pfnDeleteExtensionObject = nullptr;
-}
+void CModuleLoader::UnloadLibrary() { ::dlclose(m_hLibrary); }
 
 void* CModuleLoader::FindExport(const char* pszName) const
 {

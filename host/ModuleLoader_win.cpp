@@ -1,13 +1,11 @@
 #include <windows.h>
 
 #include "host/ModuleLoader.h"
-#include "platform/String.h"
+#include "platform/WinText_win.h"
 
 bool CModuleLoader::OpenLibrary(const std::string& strPath)
 {
-    CString strWide = CString::FromUtf8(strPath);
-    std::wstring w(strWide.Str().begin(), strWide.Str().end());
-    HMODULE h = ::LoadLibraryW(w.c_str());
+    HMODULE h = ::LoadLibraryW(WinText(CString::FromUtf8(strPath)));
     if (!h) {
         m_strError = strPath + ": cannot load the module (error " + std::to_string(::GetLastError()) + ")";
         return false;
@@ -16,15 +14,7 @@ bool CModuleLoader::OpenLibrary(const std::string& strPath)
     return true;
 }
 
-void CModuleLoader::CloseLibrary()
-{
-    if (m_hLibrary) ::FreeLibrary(reinterpret_cast<HMODULE>(m_hLibrary));
-    m_hLibrary = nullptr;
-    m_pfnGetDescription = m_pfnGetToolbarText = nullptr;
-    m_pfnGetToolbarBitmap = nullptr;
-    m_pfnCreateExtensionObject = nullptr;
-    m_pfnDeleteExtensionObject = nullptr;
-}
+void CModuleLoader::UnloadLibrary() { ::FreeLibrary(reinterpret_cast<HMODULE>(m_hLibrary)); }
 
 void* CModuleLoader::FindExport(const char* pszName) const
 {

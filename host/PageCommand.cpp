@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <set>
 
 #include "core/Extension.h"
@@ -49,11 +48,9 @@ struct CPageOptions {
     int m_nBreakpoint = 0;
 };
 
-int Usage(const std::string& strMessage)
-{
-    std::fprintf(stderr, "ordalen-host page: %s\n", strMessage.c_str());
-    return EXIT_USAGE;
-}
+const char kWho[] = "ordalen-host page";
+
+int Usage(const std::string& strMessage) { return PrintError(kWho, strMessage, EXIT_USAGE); }
 
 bool ParseInt(const std::string& s, int& rValue)
 {
@@ -105,41 +102,27 @@ int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
 
 int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
 {
-    if (WantsHelp(args)) { std::fputs(kPageHelp, stdout); return EXIT_DONE; }
     CPageOptions options;
     if (int rc = ParsePageOptions(args, options)) return rc;
 
-    auto deleter = [&module](CTessaroExtension* p) { module.m_pfnDeleteExtensionObject(p); };
-    using CObjectPtr = std::unique_ptr<CTessaroExtension, decltype(deleter)>;
     std::vector<CObjectPtr> objects;
     std::vector<CPageObject> page;
     CString strSite;
     if (!options.m_strSite.empty()) {
         std::string strBytes;
-        if (!ReadWholeFile(options.m_strSite, strBytes)) {
-            std::fprintf(stderr, "ordalen-host page: cannot read '%s'\n", options.m_strSite.c_str());
-            return EXIT_FAILED;
-        }
+        if (!ReadWholeFile(options.m_strSite, strBytes))
+            return PrintError(kWho, "cannot read '" + options.m_strSite + "'", EXIT_FAILED);
         strSite = DecodeTextFile(strBytes);
     }
     for (size_t i = 0; i < options.m_ids.size(); ++i) {
-        objects.emplace_back(module.m_pfnCreateExtensionObject(), deleter);
+        objects.push_back(module.CreateObject());
         CTessaroExtension* pObject = objects.back().get();
-        if (!pObject) {
-            std::fputs("ordalen-host page: the module could not create an object\n", stderr);
-            return EXIT_FAILED;
-        }
+        if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
         if (i < options.m_blocks.size()) {
             const std::string& strFile = options.m_blocks[i];
             std::string bytes, strError;
-            if (!ReadWholeFile(strFile, bytes)) {
-                std::fprintf(stderr, "ordalen-host page: cannot read '%s'\n", strFile.c_str());
-                return EXIT_FAILED;
-            }
-            if (!LoadBlock(*pObject, bytes, strError)) {
-                std::fprintf(stderr, "ordalen-host page: %s: %s\n", strFile.c_str(), strError.c_str());
-                return EXIT_FAILED;
-            }
+            if (!ReadWholeFile(strFile, bytes)) return PrintError(kWho, "cannot read '" + strFile + "'", EXIT_FAILED);
+            if (!LoadBlock(*pObject, bytes, strError)) return PrintError(kWho, strFile + ": " + strError, EXIT_FAILED);
         }
         if (!options.m_strSite.empty()) pObject->SetSiteStructure(strSite);
         if (options.m_bBreakpoint) pObject->LoadBreakpointData(options.m_nBreakpoint, 0);
@@ -152,10 +135,8 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
     }
 
     if (!options.m_strOut.empty()) {
-        if (!MakeDirectories(options.m_strOut)) {
-            std::fprintf(stderr, "ordalen-host page: cannot create the folder '%s'\n", options.m_strOut.c_str());
-            return EXIT_FAILED;
-        }
+        if (!MakeDirectories(options.m_strOut))
+            return PrintError(kWho, "cannot create the folder '" + options.m_strOut + "'", EXIT_FAILED);
         std::string strPath = options.m_strOut;
         if (strPath.back() != '/' && strPath.back() != '\\') strPath += PathSeparator();
         bool bServer = false;
@@ -166,18 +147,13 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         bool bWritten =
             pFile && WritePage(page, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
         if (pFile && std::fclose(pFile) != 0) bWritten = false;
-        if (!bWritten) {
-            std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strPath.c_str());
-            return EXIT_FAILED;
-        }
+        if (!bWritten) return PrintError(kWho, "cannot write '" + strPath + "'", EXIT_FAILED);
         std::printf("%s\n", strPath.c_str());
     }
     for (size_t i = 0; i < options.m_saveBlocks.size(); ++i) {
         const std::string& strFile = options.m_saveBlocks[i];
-        if (!WriteWholeFile(strFile, StoreBlock(*objects[i]))) {
-            std::fprintf(stderr, "ordalen-host page: cannot write '%s'\n", strFile.c_str());
-            return EXIT_FAILED;
-        }
+        if (!WriteWholeFile(strFile, StoreBlock(*objects[i])))
+            return PrintError(kWho, "cannot write '" + strFile + "'", EXIT_FAILED);
     }
     return EXIT_DONE;
 }

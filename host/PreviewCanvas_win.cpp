@@ -4,12 +4,12 @@
 
 #include "core/Extension.h"
 #include "host/PreviewCanvas.h"
-#include "platform/GdiObject_win.h"
+#include "platform/Handles_win.h"
 
 bool DrawPreview(CTessaroExtension& object, int nWidth, int nHeight, CPicture& rPicture, std::string& rError)
 {
     rPicture = CPicture();
-    CMemoryDC dc(::CreateCompatibleDC(nullptr));
+    CScopedMemoryDC dc(::CreateCompatibleDC(nullptr));
     if (!dc) {
         rError = "cannot create a memory device context";
         return false;
@@ -22,13 +22,13 @@ bool DrawPreview(CTessaroExtension& object, int nWidth, int nHeight, CPicture& r
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    CBitmapHandle bitmap(::CreateDIBSection(dc.Get(), &bi, DIB_RGB_COLORS, &pBits, nullptr, 0));
+    CScopedBitmap bitmap(::CreateDIBSection(dc.Get(), &bi, DIB_RGB_COLORS, &pBits, nullptr, 0));
     if (!bitmap || !pBits) {
         rError = "cannot create a bitmap of that size";
         return false;
     }
     {
-        CSelectObject select(dc.Get(), bitmap.Get());
+        CSelectObjectScope select(dc.Get(), bitmap.Get());
         const RECT rc{0, 0, nWidth, nHeight};
         // The editor's design surface is white where the object stands.
         ::FillRect(dc.Get(), &rc, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));

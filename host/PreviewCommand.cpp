@@ -1,6 +1,5 @@
 // ordalen-host preview: the object's design-time picture, written as a .bmp file.
 #include <cstdio>
-#include <memory>
 
 #include "core/Extension.h"
 #include "host/BmpFile.h"
@@ -20,6 +19,7 @@ const char kPreviewHelp[] =
 
 namespace {
 
+const char kWho[] = "ordalen-host preview";
 const int kMaxPreviewSize = 4096;
 
 struct CPreviewOptions {
@@ -32,29 +32,22 @@ int ParsePreviewOptions(const std::vector<std::string>& args, CPreviewOptions& o
 {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--out" || a == "--size") && i + 1 >= args.size()) {
-            std::fprintf(stderr, "ordalen-host preview: %s needs a value\n", a.c_str());
-            return EXIT_USAGE;
-        }
+        if ((a == "--out" || a == "--size") && i + 1 >= args.size())
+            return PrintError(kWho, a + " needs a value", EXIT_USAGE);
         if (a == "--out") {
             o.m_strOut = args[++i];
         } else if (a == "--size") {
             const std::string& s = args[++i];
-            if (!ParsePictureSize(s, kMaxPreviewSize, o.m_nWidth, o.m_nHeight)) {
-                std::fprintf(stderr,
-                             "ordalen-host preview: '%s' is not a size: give WxH, each from 1 to %d (e.g. 200x100)\n",
-                             s.c_str(), kMaxPreviewSize);
-                return EXIT_USAGE;
-            }
+            if (!ParsePictureSize(s, kMaxPreviewSize, o.m_nWidth, o.m_nHeight))
+                return PrintError(kWho,
+                                  "'" + s + "' is not a size: give WxH, each from 1 to " +
+                                      std::to_string(kMaxPreviewSize) + " (e.g. 200x100)",
+                                  EXIT_USAGE);
         } else {
-            std::fprintf(stderr, "ordalen-host preview: unknown option '%s' (see --help)\n", a.c_str());
-            return EXIT_USAGE;
+            return PrintError(kWho, "unknown option '" + a + "' (see --help)", EXIT_USAGE);
         }
     }
-    if (o.m_strOut.empty()) {
-        std::fputs("ordalen-host preview: --out FILE.bmp is required (see --help)\n", stderr);
-        return EXIT_USAGE;
-    }
+    if (o.m_strOut.empty()) return PrintError(kWho, "--out FILE.bmp is required (see --help)", EXIT_USAGE);
     return EXIT_DONE;
 }
 
@@ -62,26 +55,17 @@ int ParsePreviewOptions(const std::vector<std::string>& args, CPreviewOptions& o
 
 int RunPreview(CModuleLoader& module, const std::vector<std::string>& args)
 {
-    if (WantsHelp(args)) { std::fputs(kPreviewHelp, stdout); return EXIT_DONE; }
     CPreviewOptions options;
     if (int rc = ParsePreviewOptions(args, options)) return rc;
 
-    auto deleter = [&module](CTessaroExtension* p) { module.m_pfnDeleteExtensionObject(p); };
-    std::unique_ptr<CTessaroExtension, decltype(deleter)> pObject(module.m_pfnCreateExtensionObject(), deleter);
-    if (!pObject) {
-        std::fputs("ordalen-host preview: the module could not create an object\n", stderr);
-        return EXIT_FAILED;
-    }
+    CObjectPtr pObject = module.CreateObject();
+    if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
     CPicture picture;
     std::string strError;
-    if (!DrawPreview(*pObject, options.m_nWidth, options.m_nHeight, picture, strError)) {
-        std::fprintf(stderr, "ordalen-host preview: %s\n", strError.c_str());
-        return EXIT_FAILED;
-    }
-    if (!WriteWholeFile(options.m_strOut, ComposeBmp(picture))) {
-        std::fprintf(stderr, "ordalen-host preview: cannot write '%s'\n", options.m_strOut.c_str());
-        return EXIT_FAILED;
-    }
+    if (!DrawPreview(*pObject, options.m_nWidth, options.m_nHeight, picture, strError))
+        return PrintError(kWho, strError, EXIT_FAILED);
+    if (!WriteWholeFile(options.m_strOut, ComposeBmp(picture)))
+        return PrintError(kWho, "cannot write '" + options.m_strOut + "'", EXIT_FAILED);
     std::printf("%s\n", options.m_strOut.c_str());
     return EXIT_DONE;
 }

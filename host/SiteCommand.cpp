@@ -1,7 +1,6 @@
 // ordalen-host site: reads a site structure text the way the object does and
 // prints the tree, so that authors can check the text their site gives.
 #include <cstdio>
-#include <memory>
 
 #include "core/Extension.h"
 #include "host/Commands.h"
@@ -21,17 +20,14 @@ const char kSiteHelp[] =
 
 namespace {
 
-int SiteUsage(const char* pszMessage, const std::string& strArg = std::string())
-{
-    std::fprintf(stderr, "ordalen-host site: %s%s (see --help)\n", pszMessage, strArg.c_str());
-    return EXIT_USAGE;
-}
+const char kWho[] = "ordalen-host site";
+
+int SiteUsage(const std::string& strMessage) { return PrintError(kWho, strMessage + " (see --help)", EXIT_USAGE); }
 
 }  // namespace
 
 int RunSite(CModuleLoader& module, const std::vector<std::string>& args)
 {
-    if (WantsHelp(args)) { std::fputs(kSiteHelp, stdout); return EXIT_DONE; }
     std::string strFile, strFind;
     bool bFind = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -40,26 +36,19 @@ int RunSite(CModuleLoader& module, const std::vector<std::string>& args)
             strFind = args[++i];
             bFind = true;
         } else if (args[i].rfind("--", 0) == 0) {
-            return SiteUsage("unknown option ", "'" + args[i] + "'");
+            return SiteUsage("unknown option '" + args[i] + "'");
         } else if (strFile.empty()) {
             strFile = args[i];
         } else {
-            return SiteUsage("more than one file: ", "'" + args[i] + "'");
+            return SiteUsage("more than one file: '" + args[i] + "'");
         }
     }
     if (strFile.empty()) return SiteUsage("FILE is required");
 
     std::string strBytes;
-    if (!ReadWholeFile(strFile, strBytes)) {
-        std::fprintf(stderr, "ordalen-host site: cannot read '%s'\n", strFile.c_str());
-        return EXIT_FAILED;
-    }
-    auto deleter = [&module](CTessaroExtension* p) { module.m_pfnDeleteExtensionObject(p); };
-    std::unique_ptr<CTessaroExtension, decltype(deleter)> pObject(module.m_pfnCreateExtensionObject(), deleter);
-    if (!pObject) {
-        std::fputs("ordalen-host site: the module could not create an object\n", stderr);
-        return EXIT_FAILED;
-    }
+    if (!ReadWholeFile(strFile, strBytes)) return PrintError(kWho, "cannot read '" + strFile + "'", EXIT_FAILED);
+    CObjectPtr pObject = module.CreateObject();
+    if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
     pObject->SetSiteStructure(DecodeTextFile(strBytes));
     CXmlDocument& doc = pObject->m_siteStructure;
     std::fputs(DescribeSiteTree(doc.m_root).c_str(), stdout);

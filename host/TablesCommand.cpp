@@ -19,49 +19,39 @@ const char kTablesHelp[] =
 
 namespace {
 
+const char kWho[] = "ordalen-host tables";
+
 bool g_bReported = false;
 
 void PrintDatabaseError(const CString& strMessage, unsigned int)
 {
     g_bReported = true;
-    std::fprintf(stderr, "ordalen-host tables: %s\n", strMessage.ToUtf8().c_str());
+    PrintError(kWho, strMessage.ToUtf8(), EXIT_FAILED);
 }
 
 }  // namespace
 
 int RunTables(CModuleLoader&, const std::vector<std::string>& args)
 {
-    if (WantsHelp(args)) { std::fputs(kTablesHelp, stdout); return EXIT_DONE; }
     std::string strDatabase;
     std::string strTable;
     bool bTable = false;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--table") {
-            if (i + 1 >= args.size()) {
-                std::fputs("ordalen-host tables: --table needs a value\n", stderr);
-                return EXIT_USAGE;
-            }
+            if (i + 1 >= args.size()) return PrintError(kWho, "--table needs a value", EXIT_USAGE);
             strTable = args[++i];
             bTable = true;
         } else if (!args[i].empty() && args[i][0] == '-') {
-            std::fprintf(stderr, "ordalen-host tables: unknown option '%s' (see --help)\n", args[i].c_str());
-            return EXIT_USAGE;
+            return PrintError(kWho, "unknown option '" + args[i] + "' (see --help)", EXIT_USAGE);
         } else if (strDatabase.empty()) {
             strDatabase = args[i];
         } else {
-            std::fprintf(stderr, "ordalen-host tables: unexpected argument '%s'\n", args[i].c_str());
-            return EXIT_USAGE;
+            return PrintError(kWho, "unexpected argument '" + args[i] + "'", EXIT_USAGE);
         }
     }
-    if (strDatabase.empty()) {
-        std::fputs("ordalen-host tables: DATABASE is required (see --help)\n", stderr);
-        return EXIT_USAGE;
-    }
+    if (strDatabase.empty()) return PrintError(kWho, "DATABASE is required (see --help)", EXIT_USAGE);
     CString strPath = CString::FromUtf8(strDatabase);
-    if (!PathExists(strPath, 0)) {
-        std::fprintf(stderr, "ordalen-host tables: '%s' is not an existing file\n", strDatabase.c_str());
-        return EXIT_FAILED;
-    }
+    if (!PathExists(strPath, 0)) return PrintError(kWho, "'" + strDatabase + "' is not an existing file", EXIT_FAILED);
     PFN_DatabaseErrorReporter pfnOld = SetDatabaseErrorReporter(PrintDatabaseError);
     CMemoryTableCombo combo;
     CString strTableName = CString::FromUtf8(strTable);

@@ -28,13 +28,6 @@ void PrintUsage(FILE* out)
 
 }  // namespace
 
-bool WantsHelp(const std::vector<std::string>& args)
-{
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") return true;
-    return false;
-}
-
 int main(int argc, char** argv)
 {
     std::vector<std::string> args = CommandLineUtf8(argc, argv);
@@ -63,8 +56,7 @@ int main(int argc, char** argv)
     }
     CModuleLoader module;
     if (!module.Load(strModule)) {
-        std::fprintf(stderr, "ordalen-host: %s\n", module.GetError().c_str());
-        return EXIT_FAILED;
+        return PrintError("ordalen-host", module.GetError(), EXIT_FAILED);
     }
     return pCommand->pfnRun(module, commandArgs);
 }

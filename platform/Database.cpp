@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "platform/Odbc.h"
+#include "platform/SystemCodePage.h"
 
 // The platform's own reporter, in DatabaseReport_win.cpp / DatabaseReport_native.cpp.
 void ReportDatabaseErrorDefault(const CString& strMessage, unsigned int nType);
@@ -24,11 +25,7 @@ PFN_DatabaseErrorReporter SetDatabaseErrorReporter(PFN_DatabaseErrorReporter pfn
 std::string OdbcAnsi(const CString& str)
 {
 #ifdef _WIN32
-    const wchar_t* pwsz = reinterpret_cast<const wchar_t*>(str.GetString());
-    int n = ::WideCharToMultiByte(CP_ACP, 0, pwsz, str.GetLength(), nullptr, 0, nullptr, nullptr);
-    std::string s(static_cast<size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) ::WideCharToMultiByte(CP_ACP, 0, pwsz, str.GetLength(), s.data(), n, nullptr, nullptr);
-    return s;
+    return TextToSystemAnsi(str);
 #else
     return str.ToUtf8();
 #endif
@@ -75,8 +72,8 @@ void AppendDiagnostics(CDBException& e, SQLSMALLINT nType, SQLHANDLE h)
         SQLRETURN rc = ::SQLGetDiagRecW(nType, h, i, szState, &nNative, szMessage,
                                         static_cast<SQLSMALLINT>(sizeof szMessage / sizeof szMessage[0]), &nLength);
         if (!SQL_SUCCEEDED(rc)) break;
-        CString strMessage(reinterpret_cast<const char16_t*>(szMessage));
-        CString strState(reinterpret_cast<const char16_t*>(szState));
+        CString strMessage = FromOdbcWide(szMessage);
+        CString strState = FromOdbcWide(szState);
         // Drivers end their messages with line breaks; the records are joined with our own.
         int nEnd = strMessage.GetLength();
         while (nEnd > 0 && (strMessage.GetAt(nEnd - 1) == u'\n' || strMessage.GetAt(nEnd - 1) == u'\r')) --nEnd;
@@ -146,7 +143,7 @@ bool CDatabase::OpenEx(const char16_t* pszConnectString, unsigned int /*dwOption
 #endif
     SQLRETURN rc = OdbcCall([&] {
         return ::SQLDriverConnectW(m_dbc.Get(), hWnd, OdbcWide(strIn), SQL_NTS,
-                                   reinterpret_cast<SQLWCHAR*>(out.data()), static_cast<SQLSMALLINT>(out.size() - 1),
+                                   OdbcWide(out.data()), static_cast<SQLSMALLINT>(out.size() - 1),
                                    &nOut, SQL_DRIVER_COMPLETE);
     });
     if (rc == SQL_NO_DATA) {
@@ -225,10 +222,15 @@ bool CRecordset::Open(unsigned int nOpenType, const char16_t* pszSQL, unsigned i
     m_nOpenType = nOpenType == kUseDefaultType ? static_cast<unsigned int>(snapshot) : nOpenType;
     m_dwOptions = dwOptions;
     m_strSQL = pszSQL ? CString(pszSQL) : GetDefaultSQL();
+    return RunStatement([&] { return ::SQLExecDirectW(m_hstmt.Get(), OdbcWide(m_strSQL), SQL_NTS); });
+}
+
+bool CRecordset::RunStatement(const std::function<short()>& call)
+{
     if (!AllocateStatement()) return false;
     try {
         SetStatementOptions();
-        SQLRETURN rc = OdbcCall([&] { return ::SQLExecDirectW(m_hstmt.Get(), OdbcWide(m_strSQL), SQL_NTS); });
+        SQLRETURN rc = OdbcCall(call);
         if (!SQL_SUCCEEDED(rc)) ThrowDBException(rc);
         StartResult();
     } catch (...) {

@@ -7,6 +7,7 @@
 // return codes are shorts.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/String.h"
@@ -164,6 +165,12 @@ protected:
     friend void RFX_Text(CFieldExchange*, const char16_t*, CString&);
 
     void* GetStatement() const { return m_hstmt.Get(); }
+    // Allocates a statement, runs call on it (again while the driver is still executing) and
+    // starts its result. False when no statement handle can be had; when call or the result
+    // fails, closes the recordset and throws CDBException.
+    bool RunStatement(const std::function<short()>& call);
+
+private:
     // Allocates the statement handle on the connection; false when ODBC refuses.
     bool AllocateStatement();
     // Asks for a forward-only, read-only cursor when the options say so; drivers that cannot do so keep their own.
@@ -171,8 +178,6 @@ protected:
     // After the statement ran: caches the result's columns, binds the fields,
     // moves to the first row and sets BOF equal to EOF.
     void StartResult();
-
-private:
     void Fetch();
 
     COdbcHandle m_hstmt;

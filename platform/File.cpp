@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#ifdef _WIN32
+#include "platform/WinText_win.h"
+#endif
+
 const char* CFileException::what() const noexcept
 {
     switch (m_cause) {
@@ -16,19 +20,14 @@ const char* CFileException::what() const noexcept
     }
 }
 
-namespace {
-
-FILE* OpenStdio(const CString& strName, bool bWrite)
+std::FILE* OpenFileStream(const CString& strName, bool bWrite)
 {
 #ifdef _WIN32
-    // Windows paths are UTF-16; wchar_t and char16_t have the same size there.
-    return ::_wfopen(reinterpret_cast<const wchar_t*>(strName.GetString()), bWrite ? L"wb" : L"rb");
+    return ::_wfopen(WinText(strName), bWrite ? L"wb" : L"rb");
 #else
     return std::fopen(strName.ToUtf8().c_str(), bWrite ? "wb" : "rb");
 #endif
 }
-
-}  // namespace
 
 CFile::CFile(const char16_t* pszFileName, unsigned int nOpenFlags)
 {
@@ -46,7 +45,7 @@ bool CFile::Open(const char16_t* pszFileName, unsigned int nOpenFlags, CFileExce
     if (m_pFile) std::fclose(m_pFile);
     m_strFileName = pszFileName;
     bool bWrite = (nOpenFlags & (modeWrite | modeReadWrite)) != 0;
-    m_pFile = OpenStdio(m_strFileName, bWrite);
+    m_pFile = OpenFileStream(m_strFileName, bWrite);
     if (m_pFile) return true;
     if (pError) *pError = CFileException(bWrite ? CFileException::accessDenied : CFileException::fileNotFound, m_strFileName);
     return false;

@@ -12,6 +12,10 @@
 
 #include "platform/String.h"
 
+// The file opened with stdio for reading bytes, or made empty and opened for writing them
+// (paths are UTF-16 on Windows, UTF-8 elsewhere); null when it cannot be opened.
+std::FILE* OpenFileStream(const CString& strName, bool bWrite);
+
 class CFileException : public std::exception {
 public:
     enum { none = 0, genericException, fileNotFound, accessDenied, diskFull, endOfFile };

@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
+#include "platform/File.h"
 #include "platform/LargeBuffer.h"
-#include "platform/String.h"
 
 bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
 {
     rBytes = CFileBytes();
-    FILE* f = std::fopen(CString(pszPath).ToUtf8().c_str(), "rb");
+    FILE* f = OpenFileStream(CString(pszPath), false);
     if (!f) return false;
     struct stat st{};
     bool bOk = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/WinText_win.h"
+
 bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
 {
     rBytes = CFileBytes();
     // No sharing: a file another program holds open is not read.
-    HANDLE h = ::CreateFileW(reinterpret_cast<const wchar_t*>(pszPath ? pszPath : u""), GENERIC_READ, 0, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = ::CreateFileW(WinText(pszPath ? pszPath : u""), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size{};
     bool bOk = ::GetFileSizeEx(h, &size) != 0 && size.QuadPart >= 0;

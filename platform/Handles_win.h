@@ -33,6 +33,7 @@ private:
     H m_h;
 };
 
+// A GDI object must not be selected into a device context when its owner ends.
 struct CGdiObjectFree { void operator()(HGDIOBJ h) const { ::DeleteObject(h); } };
 struct CIconFree { void operator()(HICON h) const { ::DestroyIcon(h); } };
 struct CImageListFree { void operator()(HIMAGELIST h) const { ::ImageList_Destroy(h); } };
@@ -63,10 +64,11 @@ private:
     HDC m_hDC;
 };
 
-// Selects a GDI object into a DC for one scope and puts the old one back.
+// Selects a GDI object into a DC for one scope and puts the old one back; a null object selects nothing.
 class CSelectObjectScope {
 public:
-    CSelectObjectScope(HDC hDC, HGDIOBJ hObject) : m_hDC(hDC), m_hOld(::SelectObject(hDC, hObject)) {}
+    CSelectObjectScope(HDC hDC, HGDIOBJ hObject)
+        : m_hDC(hDC), m_hOld(hObject ? ::SelectObject(hDC, hObject) : nullptr) {}
     ~CSelectObjectScope() { if (m_hOld) ::SelectObject(m_hDC, m_hOld); }
     CSelectObjectScope(const CSelectObjectScope&) = delete;
     CSelectObjectScope& operator=(const CSelectObjectScope&) = delete;

@@ -19,6 +19,9 @@ inline SQLWCHAR* OdbcWide(const CString& str)
 {
     return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(str.GetString()));
 }
+inline SQLWCHAR* OdbcWide(char16_t* pBuffer) { return reinterpret_cast<SQLWCHAR*>(pBuffer); }
+// Null reads as the empty text.
+inline CString FromOdbcWide(const SQLWCHAR* psz) { return CString(reinterpret_cast<const char16_t*>(psz)); }
 
 // Text for the 8-bit ODBC calls: the ANSI code page on Windows, UTF-8
 // elsewhere (drivers on Linux answer 8-bit calls in UTF-8).

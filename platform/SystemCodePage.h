@@ -1,4 +1,5 @@
-// 8-bit text in the system's ANSI code page, as the local CSV reader decodes it.
+// 8-bit text in the system's ANSI code page: as the local CSV reader decodes it, and (on
+// Windows) as the 8-bit ODBC calls take it.
 #pragma once
 
 #include <cstddef>
@@ -13,3 +14,9 @@ CString SystemAnsiToText(const char* pBytes, size_t nBytes);
 // The same text in rText, whose room is reused from call to call (no allocation once it is
 // large enough); rText is left empty when the conversion fails.
 void SystemAnsiToText(const char* pBytes, size_t nBytes, std::u16string& rText);
+
+#ifdef _WIN32
+// The text in the system's ANSI code page (CP_ACP); characters it lacks become its default
+// character. The empty string for the empty text. Windows only: elsewhere 8-bit calls take UTF-8.
+std::string TextToSystemAnsi(const CString& str);
+#endif

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "platform/WinText_win.h"
+
 void SystemAnsiToText(const char* pBytes, size_t nBytes, std::u16string& rText)
 {
     rText.clear();
@@ -11,8 +13,7 @@ void SystemAnsiToText(const char* pBytes, size_t nBytes, std::u16string& rText)
     int nChars = ::MultiByteToWideChar(CP_ACP, 0, pBytes, static_cast<int>(nBytes), nullptr, 0);
     if (nChars <= 0) return;
     rText.resize(static_cast<size_t>(nChars));
-    if (::MultiByteToWideChar(CP_ACP, 0, pBytes, static_cast<int>(nBytes), reinterpret_cast<wchar_t*>(&rText[0]),
-                              nChars) != nChars)
+    if (::MultiByteToWideChar(CP_ACP, 0, pBytes, static_cast<int>(nBytes), WinBuffer(&rText[0]), nChars) != nChars)
         rText.clear();
 }
 
@@ -21,4 +22,12 @@ CString SystemAnsiToText(const char* pBytes, size_t nBytes)
     std::u16string text;
     SystemAnsiToText(pBytes, nBytes, text);
     return CString(std::move(text));
+}
+
+std::string TextToSystemAnsi(const CString& str)
+{
+    int n = ::WideCharToMultiByte(CP_ACP, 0, WinText(str), str.GetLength(), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    if (n > 0) ::WideCharToMultiByte(CP_ACP, 0, WinText(str), str.GetLength(), s.data(), n, nullptr, nullptr);
+    return s;
 }

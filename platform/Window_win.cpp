@@ -144,24 +144,11 @@ bool CWnd::RedrawWindow(const RECT* pRect, HRGN hRgn, UINT nFlags)
 
 void CWnd::SetWindowText(const CString& str) { ::SetWindowTextW(m_hWnd, WinText(str)); }
 
-CString CWnd::GetWindowText() const
-{
-    int n = ::GetWindowTextLengthW(m_hWnd);
-    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
-    n = ::GetWindowTextW(m_hWnd, buf.data(), n + 1);
-    return FromWinText(buf.data(), n);
-}
+CString CWnd::GetWindowText() const { return WindowText(m_hWnd); }
 
 void CWnd::SetDlgItemText(int nId, const CString& str) { ::SetDlgItemTextW(m_hWnd, nId, WinText(str)); }
 
-CString CWnd::GetDlgItemText(int nId) const
-{
-    HWND hItem = GetDlgItem(nId);
-    int n = ::GetWindowTextLengthW(hItem);
-    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
-    n = ::GetWindowTextW(hItem, buf.data(), n + 1);
-    return FromWinText(buf.data(), n);
-}
+CString CWnd::GetDlgItemText(int nId) const { return WindowText(GetDlgItem(nId)); }
 
 HWND CWnd::SetFocus() { return ::SetFocus(m_hWnd); }
 
@@ -345,14 +332,8 @@ void DDX_Text(CDataExchange* pDX, int nId, CString& rValue)
 {
     HWND hWnd = pDX->PrepareEditCtrl(nId);
     if (!hWnd) return;
-    if (pDX->m_bSaveAndValidate) {
-        int n = ::GetWindowTextLengthW(hWnd);
-        std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
-        n = ::GetWindowTextW(hWnd, buf.data(), n + 1);
-        rValue = FromWinText(buf.data(), n);
-    } else {
-        ::SetWindowTextW(hWnd, WinText(rValue));
-    }
+    if (pDX->m_bSaveAndValidate) rValue = WindowText(hWnd);
+    else ::SetWindowTextW(hWnd, WinText(rValue));
 }
 
 void DDX_Text(CDataExchange* pDX, int nId, int& rValue)

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "core/Extension.h"
-#include "platform/GdiObject_win.h"
+#include "platform/Handles_win.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ void Draw3dRect(HDC hDC, const RECT& rc, COLORREF crTopLeft, COLORREF crBottomRi
     const LONG cx = rc.right - rc.left;
     const LONG cy = rc.bottom - rc.top;
     if (cx <= 0 || cy <= 0) return;
-    CBrushHandle topLeft(::CreateSolidBrush(crTopLeft));
-    CBrushHandle bottomRight(crBottomRight == crTopLeft ? nullptr : ::CreateSolidBrush(crBottomRight));
+    CScopedBrush topLeft(::CreateSolidBrush(crTopLeft));
+    CScopedBrush bottomRight(crBottomRight == crTopLeft ? nullptr : ::CreateSolidBrush(crBottomRight));
     HBRUSH hBottomRight = bottomRight ? bottomRight.Get() : topLeft.Get();
     if (!hBottomRight) return;
     const RECT top{rc.left, rc.top, rc.right - 1, rc.top + 1};
@@ -48,7 +48,7 @@ void CTessaroExtension::Draw(HDC hDC, const RECT* pRect)
     const COLORREF crBorder = static_cast<COLORREF>(m_crBorder);
     Draw3dRect(hDC, rc, crBorder, crBorder);
 
-    CFontHandle font(CreateDefaultGuiFont());
+    CScopedFont font(CreateDefaultGuiFont());
     // Without a new font the text is drawn in the one the device context holds.
     HGDIOBJ hOldFont = font ? ::SelectObject(hDC, font.Get()) : nullptr;
     const COLORREF crOldText = ::SetTextColor(hDC, static_cast<COLORREF>(m_crText));

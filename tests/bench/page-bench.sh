@@ -9,9 +9,7 @@ n=${2:-1000000}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$here/make-events-csv.sh" "$n" >"$work/events.csv"
-"$build/bin/ordalen-block" new "$work/events.blk" >/dev/null
-"$build/bin/ordalen-block" set "$work/events.blk" m_nDataSource=0 "m_strDataFile=$work/events.csv" >/dev/null
+"$here/make-events-block.sh" "$build" "$n" "$work"
 echo "input: $(wc -c <"$work/events.csv") bytes, $n events"
 hyperfine --warmup 1 --runs 5 \
     -n ordalen-host "$build/bin/ordalen-host page --out $work/page --block $work/events.blk" \

@@ -9,9 +9,7 @@ runs=${3:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$here/make-events-csv.sh" "$n" >"$work/events.csv"
-"$build/bin/ordalen-block" new "$work/events.blk" >/dev/null
-"$build/bin/ordalen-block" set "$work/events.blk" m_nDataSource=0 "m_strDataFile=$work/events.csv" >/dev/null
+"$here/make-events-block.sh" "$build" "$n" "$work"
 "$build/bin/ordalen-host" page --out "$work/page" --block "$work/events.blk" >/dev/null
 # Listeners of one event run in the order they were added: one before the object's script
 # marks its start, one after it reads the clock once the table is filled.

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/GdiObject_win.h"
+#include "platform/Handles_win.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(PreviewCommand, WritesTheFrameOnWhiteWithTheNameInTheMiddle)
     ::DeleteFileW(strOut.c_str());
     ASSERT_EQ(RunCommand(L"ordalen-host.exe preview --out \"" + strOut + L"\" --size 150x80"), 0);
 
-    CBitmapHandle bitmap(static_cast<HBITMAP>(
+    CScopedBitmap bitmap(static_cast<HBITMAP>(
         ::LoadImageW(nullptr, strOut.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
     ASSERT_TRUE(bitmap) << "Windows cannot read the file as a bitmap";
     BITMAP bm{};

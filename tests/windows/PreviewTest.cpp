@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Extension.h"
-#include "platform/GdiObject_win.h"
+#include "platform/Handles_win.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ private:
 
     int m_nWidth, m_nHeight;
     uint32_t* m_pBits = nullptr;
-    CMemoryDC m_dc;
-    CBitmapHandle m_bitmap;
+    CScopedMemoryDC m_dc;
+    CScopedBitmap m_bitmap;
     HGDIOBJ m_hOld = nullptr;
 };
 
@@ -169,10 +169,10 @@ TEST_F(PreviewTest, NarrowRectangleCutsTheNameWithAnEllipsis)
     // The full name's width in the font the preview uses.
     LOGFONTW lf{};
     ASSERT_EQ(::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf), static_cast<int>(sizeof(lf)));
-    CFontHandle font(::CreateFontIndirectW(&lf));
+    CScopedFont font(::CreateFontIndirectW(&lf));
     SIZE full{};
     {
-        CSelectObject select(c.Dc(), font.Get());
+        CSelectObjectScope select(c.Dc(), font.Get());
         ASSERT_TRUE(::GetTextExtentPoint32W(c.Dc(), L"Ordalen", 7, &full));
     }
     ASSERT_GT(full.cx, 12);
@@ -211,9 +211,9 @@ TEST_F(PreviewTest, DeviceContextStateIsRestored)
 {
     CCanvas c(150, 100);
     ASSERT_TRUE(c.IsReady());
-    CFontHandle font(::CreateFontW(30, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Courier New"));
+    CScopedFont font(::CreateFontW(30, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Courier New"));
     ASSERT_TRUE(font);
-    CSelectObject select(c.Dc(), font.Get());
+    CSelectObjectScope select(c.Dc(), font.Get());
     ::SetTextColor(c.Dc(), RGB(1, 2, 3));
     ::SetBkColor(c.Dc(), RGB(4, 5, 6));
     ::SetBkMode(c.Dc(), OPAQUE);
