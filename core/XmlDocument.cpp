@@ -3,30 +3,56 @@
 // text the host hands over gives some tree.
 #include "core/XmlDocument.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
 
-// The tag buffer's first room; it doubles whenever a tag outgrows it.
+// The inner text buffer's first room, for the rare tag that holds a "<" or ">"
+// of its own and so has to be copied; it doubles whenever a tag outgrows it, so
+// that even a very long tag costs linear time.
 const size_t kTagBufferStart = 4096;
 
-// Appends n code units to the tag buffer, doubling its room when it is full, so
-// that even a very long tag costs linear time.
-void AppendToTag(std::u16string& buffer, const char16_t* pch, size_t n)
+// Elements in the first block of a tree, and the most bytes in one block:
+// blocks double in size, so a big tree needs few of them and a small one
+// wastes little; the largest stays below the size at which the C run time
+// maps fresh pages for each block.
+const size_t kFirstBlockElements = 16;
+const size_t kMostBlockBytes = 64 * 1024;
+
+// True for "<" and ">" (0x3C and 0x3E): one test for the reader's inner loops.
+inline bool IsAngle(char16_t ch) { return (ch | 2) == u'>'; }
+
+// The first "<" or ">" in [p, pEnd), or pEnd. Most of the text is tag
+// content and character data without either, so four code units are tested
+// at a time: a unit is "<" or ">" exactly when, with bit 1 set, it equals
+// 0x3E, and the word test finds whether one of the four units is zero.
+const char16_t* FindAngle(const char16_t* p, const char16_t* pEnd)
 {
-    if (buffer.size() + n > buffer.capacity()) {
-        size_t nRoom = buffer.capacity() < kTagBufferStart ? kTagBufferStart : buffer.capacity();
-        while (nRoom < buffer.size() + n) nRoom *= 2;
-        buffer.reserve(nRoom);
+    const uint64_t kOnes = 0x0001000100010001u;
+    const uint64_t kHighs = 0x8000800080008000u;
+    while (pEnd - p >= 4) {
+        uint64_t x;
+        std::memcpy(&x, p, sizeof x);
+        x = (x | 2 * kOnes) ^ (0x3E * kOnes);
+        if ((x - kOnes) & ~x & kHighs) break;  // it is among these four
+        p += 4;
     }
-    buffer.append(pch, n);
+    while (p < pEnd && !IsAngle(*p)) ++p;
+    return p;
 }
+
+// IsWhiteSpace, answering the common printable ASCII characters at once.
+inline bool IsBlank(char16_t ch) { return (ch <= u' ' || ch >= 0x7F) && IsWhiteSpace(ch); }
 
 // The text [nFirst, nLast) of s without white space at either end.
 std::u16string_view TrimmedRange(std::u16string_view s, size_t nFirst, size_t nLast)
 {
-    while (nFirst < nLast && IsWhiteSpace(s[nFirst])) ++nFirst;
-    while (nLast > nFirst && IsWhiteSpace(s[nLast - 1])) --nLast;
+    while (nFirst < nLast && IsBlank(s[nFirst])) ++nFirst;
+    while (nLast > nFirst && IsBlank(s[nLast - 1])) --nLast;
     return s.substr(nFirst, nLast - nFirst);
 }
 
@@ -42,15 +68,14 @@ void FillElement(CXmlElement& element, std::u16string_view inner)
     element.m_strName.Str().assign(inner.substr(0, nBlank));
     std::u16string_view attrs = TrimmedRange(inner, nBlank + 1, inner.size());
 
-    CString strName;
     size_t nPos = 0;
     while (nPos < attrs.size()) {
         size_t nEquals = attrs.find(u'=', nPos);
         if (nEquals == std::u16string_view::npos) break;
-        strName.Str().assign(TrimmedRange(attrs, nPos, nEquals));
+        std::u16string_view name = TrimmedRange(attrs, nPos, nEquals);
         size_t nOpen = attrs.find(u'"', nEquals + 1);
         if (nOpen == std::u16string_view::npos) {
-            element.m_attributes.SetAt(strName, u"");
+            element.m_attributes[name].Empty();
             break;
         }
         size_t nClose = attrs.find(u'"', nOpen + 1);
@@ -59,13 +84,63 @@ void FillElement(CXmlElement& element, std::u16string_view inner)
         std::u16string_view value = attrs.substr(nOpen + 1, nEnd - nOpen - 1);
         while (!value.empty() && value.front() == u'"') value.remove_prefix(1);
         while (!value.empty() && value.back() == u'"') value.remove_suffix(1);
-        element.m_attributes[strName].Str().assign(value);
+        element.m_attributes[name].Str().assign(value);
         if (nClose == std::u16string_view::npos) break;
         nPos = nClose + 1;
     }
 }
 
+// True when the tag's only "<" and ">" are its first and last characters, or
+// when it is a lone ">".
+bool IsPlainTag(std::u16string_view tag)
+{
+    if (tag.empty() || tag.back() != u'>') return false;
+    if (tag.size() == 1) return true;
+    if (tag.front() != u'<') return false;
+    for (size_t i = 1; i + 1 < tag.size(); ++i)
+        if (IsAngle(tag[i])) return false;
+    return true;
+}
+
 }  // namespace
+
+struct CXmlDocument::CElementBlocks::CBlock {
+    CBlock* pNext;  // the block made before this one
+};
+
+namespace {
+
+// Where a block's elements start: after its header, suitably aligned.
+const size_t kBlockHeader =
+    (sizeof(void*) + alignof(CXmlElement) - 1) / alignof(CXmlElement) * alignof(CXmlElement);
+const size_t kMostBlockElements = std::max<size_t>(kFirstBlockElements, (kMostBlockBytes - kBlockHeader) / sizeof(CXmlElement));
+
+}  // namespace
+
+void* CXmlDocument::CElementBlocks::Allocate()
+{
+    if (m_nUsed == m_nRoom) {
+        size_t nRoom = m_nRoom == 0 ? kFirstBlockElements : std::min(m_nRoom * 2, kMostBlockElements);
+        void* pMemory = ::operator new(kBlockHeader + nRoom * sizeof(CXmlElement));
+        CBlock* pBlock = static_cast<CBlock*>(pMemory);
+        pBlock->pNext = m_pBlocks;
+        m_pBlocks = pBlock;
+        m_nRoom = nRoom;
+        m_nUsed = 0;
+    }
+    unsigned char* pElements = reinterpret_cast<unsigned char*>(m_pBlocks) + kBlockHeader;
+    return pElements + m_nUsed++ * sizeof(CXmlElement);
+}
+
+void CXmlDocument::CElementBlocks::Release()
+{
+    while (m_pBlocks) {
+        CBlock* pNext = m_pBlocks->pNext;
+        ::operator delete(m_pBlocks);
+        m_pBlocks = pNext;
+    }
+    m_nUsed = m_nRoom = 0;
+}
 
 CXmlElement::~CXmlElement() { DeleteChildren(); }
 
@@ -77,7 +152,8 @@ void CXmlElement::DeleteChildren()
         CXmlElement* pChild = static_cast<CXmlElement*>(m_children.RemoveHead());
         m_children.SpliceTail(pChild->m_children);
         pChild->m_posChild = nullptr;
-        delete pChild;
+        if (pChild->m_bInBlock) pChild->~CXmlElement();
+        else delete pChild;
     }
     m_posChild = nullptr;
 }
@@ -91,63 +167,66 @@ CString CXmlElement::GetAttribute(const char16_t* pszName) const
 
 CXmlDocument::CXmlDocument() : m_pCurrent(&m_root) {}
 
-CXmlDocument::~CXmlDocument() = default;
+// The root's children go before the blocks that hold them.
+CXmlDocument::~CXmlDocument() { m_root.DeleteChildren(); }
 
 int CXmlDocument::Parse(const char16_t* pszText)
 {
     Clear();
     m_strText = pszText;
-    if (m_strText.IsEmpty()) return 1;
 
-    CString strTag;
-    std::u16string& tag = strTag.Str();
-    tag.reserve(kTagBufferStart);
-    CString strInner;
-    bool bInTag = false;
-
+    // A tag always is one range of the text, from its "<" (or from a stray ">")
+    // to its ">", so it is read where it stands; only a tag with a "<" inside
+    // is copied.
+    std::u16string buffer;
     const char16_t* p = m_strText.GetString();
     const char16_t* const pEnd = p + m_strText.GetLength();
-    while (p < pEnd) {
-        if (!bInTag) {
-            // Character data is not kept: skip to the next "<" or ">".
-            while (p < pEnd && *p != u'<' && *p != u'>') ++p;
-            if (p == pEnd) break;
-            if (*p == u'<') {
-                AppendToTag(tag, p++, 1);
-                bInTag = true;
-                continue;
-            }
-            // A ">" outside a tag ends a tag that holds only the ">".
-        } else {
+    for (;;) {
+        // Character data is not kept: skip to the next "<" or ">".
+        p = FindAngle(p, pEnd);
+        if (p == pEnd) break;
+        const char16_t* pTag = p;
+        bool bPlain = true;
+        if (*p == u'<') {
             // Inside a tag everything up to the next ">" belongs to it, a "<" included.
-            const char16_t* q = p;
-            while (q < pEnd && *q != u'>') ++q;
-            AppendToTag(tag, p, static_cast<size_t>(q - p));
-            p = q;
-            if (p == pEnd) break;
+            for (;;) {
+                p = FindAngle(p + 1, pEnd);
+                if (p == pEnd || *p == u'>') break;
+                bPlain = false;
+            }
+            if (p == pEnd) break;  // a tag left open at the end is ignored
         }
-        AppendToTag(tag, p++, 1);
-        int nKind = ReadTagText(tag, strInner.Str());
-        tag.clear();
-        HandleTag(nKind, strInner);
-        bInTag = false;
+        // A ">" outside a tag ends a tag that holds only the ">".
+        ++p;
+        std::u16string_view tag(pTag, static_cast<size_t>(p - pTag));
+        std::u16string_view inner;
+        int nKind;
+        if (bPlain) {
+            nKind = ReadPlainTag(tag, inner);
+        } else {
+            if (buffer.capacity() < kTagBufferStart) buffer.reserve(kTagBufferStart);
+            nKind = ReadTagText(tag, buffer);
+            inner = buffer;
+        }
+        HandleTag(nKind, inner);
     }
     return 1;
 }
 
-void CXmlDocument::HandleTag(int nKind, const CString& strInner)
+void CXmlDocument::HandleTag(int nKind, std::u16string_view inner)
 {
     if (nKind < 0) return;
     if (nKind == 0 || nKind == 2) {
         if (m_root.m_strName.IsEmpty()) {
             // The first start tag names the root; it is never closed as such.
-            FillElement(m_root, strInner.View());
+            FillElement(m_root, inner);
         } else {
-            CXmlElement* pElement = new CXmlElement;
+            CXmlElement* pElement = new (m_blocks.Allocate()) CXmlElement;
+            pElement->m_bInBlock = true;
             pElement->m_pParent = m_pCurrent;
             m_pCurrent->m_children.AddTail(pElement);  // owned before anything else can throw
             m_pCurrent = pElement;
-            FillElement(*pElement, strInner.View());
+            FillElement(*pElement, inner);
         }
     }
     // Every end tag closes the current element, whatever its name.
@@ -157,6 +236,7 @@ void CXmlDocument::HandleTag(int nKind, const CString& strInner)
 void CXmlDocument::Clear()
 {
     m_root.DeleteChildren();
+    m_blocks.Release();
     m_root.m_strName.Empty();
     m_root.m_attributes.RemoveAll();
     m_root.m_pParent = nullptr;
@@ -166,7 +246,36 @@ void CXmlDocument::Clear()
 
 int CXmlDocument::ReadTag(const CString& strTag, CString& strInner)
 {
-    return ReadTagText(strTag.View(), strInner.Str());
+    std::u16string_view tag = strTag.View();
+    if (!IsPlainTag(tag)) return ReadTagText(tag, strInner.Str());
+    std::u16string_view inner;
+    int nKind = ReadPlainTag(tag, inner);
+    strInner.Str().assign(inner);
+    return nKind;
+}
+
+int CXmlDocument::ReadPlainTag(std::u16string_view tag, std::u16string_view& inner)
+{
+    // The general rules below, with no "<" or ">" between the ends: only the
+    // character after "<" and the one before ">" can mean anything.
+    inner = std::u16string_view();
+    if (tag.size() < 2) return 0;  // a lone ">"
+    size_t nFirst = 1;
+    size_t nLast = tag.size() - 1;
+    int nKind = 0;
+    if (nLast > 1) {
+        if (tag[1] == u'!' || tag[1] == u'?') return -1;
+        if (tag[1] == u'/') {
+            nKind = 1;
+            nFirst = 2;
+        }
+    }
+    if (nLast > 1 && tag[nLast - 1] == u'/') {
+        nKind = 2;
+        if (nLast > nFirst) --nLast;  // the "/" was part of the inner text
+    }
+    inner = tag.substr(nFirst, nLast - nFirst);
+    return nKind;
 }
 
 int CXmlDocument::ReadTagText(std::u16string_view tag, std::u16string& inner)

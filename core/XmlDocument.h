@@ -24,6 +24,13 @@ public:
     CObList m_children;                 // of CXmlElement*, in document order
     CXmlElement* m_pParent = nullptr;   // null for the root
     POSITION m_posChild = nullptr;      // cursor of GetFirstChild / GetNextChild
+
+private:
+    friend class CXmlDocument;
+    // Set for the elements the reader makes: their memory belongs to the
+    // document's element blocks, so deleting one only destroys it in place.
+    // Elements made with new are deleted as usual.
+    bool m_bInBlock = false;
 };
 
 class CXmlDocument {
@@ -53,8 +60,33 @@ public:
     CXmlElement* m_pCurrent;
 
 private:
+    // Room for the elements the reader makes, in blocks that grow with the tree;
+    // all of it is given back at once when the tree is cleared.
+    class CElementBlocks {
+    public:
+        CElementBlocks() = default;
+        ~CElementBlocks() { Release(); }
+        CElementBlocks(const CElementBlocks&) = delete;
+        CElementBlocks& operator=(const CElementBlocks&) = delete;
+        // Room for one element, not constructed.
+        void* Allocate();
+        // Frees every block; the elements in them must be destroyed already.
+        void Release();
+
+    private:
+        struct CBlock;
+        CBlock* m_pBlocks = nullptr;
+        size_t m_nUsed = 0;   // elements placed in the newest block
+        size_t m_nRoom = 0;   // elements the newest block holds
+    };
+
     // ReadTag on a text range, writing into a buffer the caller reuses.
     static int ReadTagText(std::u16string_view tag, std::u16string& inner);
+    // ReadTag on a tag whose only "<" and ">" are its first and last characters
+    // (or a lone ">"): the inner text is then a range of the tag, and no copy is made.
+    static int ReadPlainTag(std::u16string_view tag, std::u16string_view& inner);
     // Adds the element a tag of that kind opens and moves m_pCurrent as it closes.
-    void HandleTag(int nKind, const CString& strInner);
+    void HandleTag(int nKind, std::u16string_view inner);
+
+    CElementBlocks m_blocks;
 };

@@ -37,12 +37,12 @@ void CMapStringToString::SetAt(const char16_t* pszKey, const char16_t* pszValue)
     (*this)[pszKey] = pszValue;
 }
 
-CString& CMapStringToString::operator[](const char16_t* pszKey)
+CString& CMapStringToString::operator[](const char16_t* pszKey) { return (*this)[KeyView(pszKey)]; }
+
+CString& CMapStringToString::operator[](std::u16string_view key)
 {
-    std::u16string_view key = KeyView(pszKey);
     size_t nIndex = FindIndex(key);
     if (nIndex != m_entries.size()) return m_entries[nIndex].second;
-    if (m_entries.capacity() == 0) m_entries.reserve(2);
     m_entries.emplace_back(CString(key), CString());
     if (!m_index.empty()) {
         m_index.emplace(std::u16string(key), nIndex);

@@ -6,8 +6,8 @@
 
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
+#include "platform/InlineVector.h"
 #include "platform/Position.h"
 #include "platform/String.h"
 
@@ -25,6 +25,7 @@ public:
     void SetAt(const char16_t* pszKey, const char16_t* pszValue);
     // The value of the key, created empty when absent.
     CString& operator[](const char16_t* pszKey);
+    CString& operator[](std::u16string_view key);
     // False when the key was absent.
     bool RemoveKey(const char16_t* pszKey);
     void RemoveAll() { m_entries.clear(); m_index.clear(); }
@@ -39,13 +40,15 @@ public:
     // key it has); other entries stay. CArchiveException when damaged.
     void Serialize(CArchive& ar);
 
-    std::vector<std::pair<CString, CString>>::const_iterator begin() const { return m_entries.begin(); }
-    std::vector<std::pair<CString, CString>>::const_iterator end() const { return m_entries.end(); }
+    const std::pair<CString, CString>* begin() const { return m_entries.begin(); }
+    const std::pair<CString, CString>* end() const { return m_entries.end(); }
 
 private:
     // Index of the entry with that key; m_entries.size() when there is none.
     size_t FindIndex(std::u16string_view key) const;
 
-    std::vector<std::pair<CString, CString>> m_entries;
+    // Most tables hold one or two entries (an element's attributes): those
+    // stay inside the table and cost no allocation.
+    CInlineVector<std::pair<CString, CString>, 2> m_entries;
     std::unordered_map<std::u16string, size_t> m_index;  // empty while the table is small
 };

@@ -1,5 +1,9 @@
 // CObList: a doubly linked list of object pointers. The list does not own
 // what it holds; whoever fills it deletes the objects.
+//
+// Nodes come from blocks the list allocates as it grows (each block twice the
+// room of the one before, up to a limit) and frees when it becomes empty, so a
+// long list costs few allocations. Removed nodes are kept for reuse.
 #pragma once
 
 #include "platform/Object.h"
@@ -39,7 +43,19 @@ private:
         CNode* pPrev;
         CObject* pData;
     };
+    struct CBlock {
+        CBlock* pNext;
+    };
+    // A node for the data, from the free nodes or a new block.
+    CNode* NewNode(CNode* pNext, CNode* pPrev, CObject* pData);
+    void FreeNode(CNode* pNode);
+    void FreeBlocks();
+
     CNode* m_pHead = nullptr;
     CNode* m_pTail = nullptr;
     int m_nCount = 0;
+    CNode* m_pFree = nullptr;        // removed nodes and the unused rest of the blocks
+    CBlock* m_pBlocks = nullptr;     // newest first
+    CBlock* m_pLastBlock = nullptr;  // the oldest, where SpliceTail links on
+    int m_nRoom = 0;                 // nodes in all blocks
 };

@@ -400,6 +400,28 @@ TEST(XmlDocument, VeryLongTagIsReadWhole)
     EXPECT_EQ(pPage->GetAttribute(u"url"), CString(u"u"));
 }
 
+TEST(XmlDocument, ElementsAddedByHandAreDeletedWithTheReadOnes)
+{
+    CXmlDocument doc;
+    doc.Parse(kSite);
+    CXmlElement* pFolder = doc.GetFirstChild(&doc.m_root);
+    ASSERT_NE(pFolder, nullptr);
+    for (CXmlElement* pParent : {pFolder, &doc.m_root}) {
+        auto* p = new CXmlElement;
+        p->m_strName = u"page";
+        p->m_attributes.SetAt(u"name", u"added by hand, with a name longer than a short text");
+        p->m_pParent = pParent;
+        pParent->m_children.AddTail(p);
+    }
+    CXmlElement* pFound = doc.FindElementByName(u"ADDED BY HAND, with a name longer than a short text", nullptr);
+    ASSERT_NE(pFound, nullptr);
+    EXPECT_EQ(pFound->m_pParent, pFolder);
+    pFolder->DeleteChildren();
+    EXPECT_EQ(doc.GetFirstChild(pFolder), nullptr);
+    doc.Parse(kSite);  // deletes the one below the root along with the read elements
+    EXPECT_EQ(doc.m_root.m_children.GetCount(), 2);
+}
+
 void ReadSearchAndDestroyDeepTrees()
 {
     const int kDepth = 100000;

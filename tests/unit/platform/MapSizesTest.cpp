@@ -54,6 +54,40 @@ TEST_P(MapSize, LookupReplaceRemoveAndEnumerate)
     EXPECT_EQ(v, CString(u"empty key"));
 }
 
+// Small tables keep their entries inside the object, larger ones on the heap:
+// copies and moves of both kinds keep every entry.
+TEST_P(MapSize, CopiesAndMovesKeepEveryEntry)
+{
+    const int nCount = GetParam();
+    CMapStringToString m;
+    for (int n = 0; n < nCount; ++n) m.SetAt(Key(n), CString::FromUtf8(std::to_string(n)));
+    auto expectAll = [&](const CMapStringToString& t) {
+        ASSERT_EQ(t.GetCount(), nCount);
+        for (int n = 0; n < nCount; ++n) {
+            CString v;
+            ASSERT_TRUE(t.Lookup(Key(n), v)) << n;
+            EXPECT_EQ(v, CString::FromUtf8(std::to_string(n)));
+        }
+    };
+    CMapStringToString copy(m);
+    expectAll(copy);
+    CMapStringToString other;
+    for (int n = 0; n < 12 - nCount % 12; ++n) other.SetAt(CString::FromUtf8("x" + std::to_string(n)), u"x");
+    other = copy;
+    expectAll(other);
+    CMapStringToString moved(std::move(copy));
+    expectAll(moved);
+    CMapStringToString target;
+    target.SetAt(u"old", u"gone");
+    target = std::move(moved);
+    expectAll(target);
+    CString v;
+    EXPECT_FALSE(target.Lookup(u"old", v));
+    expectAll(m);
+    copy.SetAt(u"again", u"1");  // a moved-from table stays usable
+    EXPECT_TRUE(copy.Lookup(u"again", v));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MapSize, ::testing::Values(1, 2, 8, 9, 10, 64));
 
 }  // namespace
