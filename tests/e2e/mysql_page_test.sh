@@ -19,7 +19,7 @@ mariadbd --no-defaults --datadir="$db/data" --socket="$db/sock" --port="$port" -
 server=$!
 stop_server() { kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true; }
 trap stop_server EXIT
-sql() { mariadb --no-defaults -S "$db/sock" -uroot "$@"; }
+sql() { mariadb --no-defaults --default-character-set=utf8mb4 -S "$db/sock" -uroot "$@"; }
 tries=0
 until sql -e 'SELECT 1' >/dev/null 2>&1; do
     tries=$((tries + 1))
