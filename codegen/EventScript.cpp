@@ -16,8 +16,7 @@
 #include "codegen/ServerBlocks.h"
 #include "core/DataSourceKind.h"
 #include "core/Extension.h"
-#include "datasource/AccessReader.h"
-#include "datasource/CsvReader.h"
+#include "core/LocalEventRows.h"
 #include "platform/LargeBuffer.h"
 
 namespace {
@@ -306,17 +305,16 @@ CString CTessaroExtension::GetHeaderHtml()
     case DS_CSV_LOCAL: {
         // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
         // large file's lines are never all held at once beside the script.
-        CCsvLines file;
-        file.Read(m_strDataFile);
-        auto forEachLine = [&file](const auto& visit) { file.ForEach(visit); };
+        std::unique_ptr<CLocalEventRows> pLines = ReadCsvFileRows(m_strDataFile);
+        auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
         AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
                           strTail.View());
         break;
     }
     case DS_ACCESS_LOCAL: {
-        CStringArray rows;
-        ReadAccessTable(m_strDataFile, m_strTableName, rows);
-        AppendEventsArray(s.Str(), rows, u';', strTail.View());
+        std::unique_ptr<CLocalEventRows> pRows = ReadAccessTableRows(m_strDataFile, m_strTableName);
+        auto forEachRow = [&pRows](const auto& visit) { pRows->ForEach(visit); };
+        AppendEventsArray(s.Str(), forEachRow, u';', strTail.View());
         break;
     }
     default:
