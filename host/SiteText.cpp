@@ -36,20 +36,20 @@ CString DecodeTextFile(const std::string& strBytes)
 std::string DescribeSiteElement(const CXmlElement& element)
 {
     std::string out = element.m_strName.IsEmpty() ? "(no name)" : element.m_strName.ToUtf8();
-    for (const auto& attribute : element.m_attributes)
+    for (const CXmlAttribute& attribute : element.Attributes())
         out += " " + attribute.first.ToUtf8() + "=\"" + attribute.second.ToUtf8() + "\"";
     return out;
 }
 
 std::string DescribeSiteTree(const CXmlElement& root)
 {
-    if (root.m_strName.IsEmpty() && root.m_attributes.IsEmpty() && root.m_children.IsEmpty()) return "(empty tree)\n";
+    if (root.m_strName.IsEmpty() && root.Attributes().IsEmpty() && !root.HasChildren()) return "(empty tree)\n";
     std::string out;
     // Each entry: an element whose children are being printed and the position of
     // the next one. The elements' own cursors are left alone.
     struct CLevel {
         const CXmlElement* pElement;
-        POSITION pos;
+        const CXmlElement* pNext;  // the next child to print
     };
     std::vector<CLevel> stack;
     const CXmlElement* pElement = &root;
@@ -62,11 +62,12 @@ std::string DescribeSiteTree(const CXmlElement& root)
             out.append(static_cast<size_t>(nLevel) * 3, ' ');
         }
         out += DescribeSiteElement(*pElement) + "\n";
-        stack.push_back({pElement, pElement->m_children.GetHeadPosition()});
+        stack.push_back({pElement, pElement->GetFirstChildElement()});
         pElement = nullptr;
         while (!stack.empty() && !pElement) {
             CLevel& top = stack.back();
-            if (top.pos) pElement = static_cast<const CXmlElement*>(top.pElement->m_children.GetNext(top.pos));
+            pElement = top.pNext;
+            if (pElement) top.pNext = pElement->GetNextSiblingElement();
             else stack.pop_back();
         }
         if (!pElement) return out;
