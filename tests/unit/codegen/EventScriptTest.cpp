@@ -75,7 +75,32 @@ const CString kFunctionsToGrouping = Lines({
     u".toLowerCase();",
     u"      return scheme !== 'javascript' && scheme !== 'vbscript' && scheme !== 'data';",
     u"   }",
-    u"   events = events.filter(function(event)",
+    u"   events = events.map(function(event)",
+    u"   {",
+    u"      if (!event || typeof event !== 'object')",
+    u"      {",
+    u"         return null;",
+    u"      }",
+    u"      var texts = {};",
+    u"      for (var name of ['title', 'date', 'starttime', 'endtime', 'url'])",
+    u"      {",
+    u"         var value = event[name];",
+    u"         if (value == null)",
+    u"         {",
+    u"            value = '';",
+    u"         }",
+    u"         else if (typeof value === 'number')",
+    u"         {",
+    u"            value = String(value);",
+    u"         }",
+    u"         else if (typeof value !== 'string')",
+    u"         {",
+    u"            return null;",
+    u"         }",
+    u"         texts[name] = value;",
+    u"      }",
+    u"      return texts;",
+    u"   }).filter(function(event)",
     u"   {",
     u"      return event && !isNaN(new Date(event.date)) && !isNaN(new Date(event.date + 'T00:00:00'));",
     u"   });",
@@ -129,8 +154,8 @@ const CString kRendering = Lines({
     u"      html += '<tr>';",
     u"      html += '<td class=\"date\" rowspan=\"' + eventsForDate.length + '\">';",
     u"      html += '<div class=\"dayofmonth\">' + dayofmonth + '</div>';",
-    u"      html += '<div class=\"dayofweek\">' + dayofweek + '</div>';",
-    u"      html += '<div class=\"monthyear\">' + month + ', ' + year + '</div>';",
+    u"      html += '<div class=\"dayofweek\">' + escapeHtml(dayofweek) + '</div>';",
+    u"      html += '<div class=\"monthyear\">' + escapeHtml(month) + ', ' + year + '</div>';",
     u"      html += '</td>';",
     u"      for (var i = 0; i < eventsForDate.length; i++)",
     u"      {",
@@ -299,11 +324,15 @@ TEST(EventScript, EmptyNameSettingsUseTheBrowsersNamesEachOnItsOwn)
               kOpening + u"   var events = [\r\n   ];\r\n   var monthNames = ['a'];\r\n" + Tail(true, false));
 }
 
-TEST(EventScript, KindOutsideTheRangeWritesNoEventsDeclaration)
+// A damaged block, or one from a later version, still gives a script that runs: an empty table.
+TEST(EventScript, KindOutsideTheRangeWritesAnEmptyEventsArray)
 {
-    CTessaroExtension x;
-    x.m_nDataSource = 6;
-    EXPECT_EQ(x.GetHeaderHtml(), kOpening + kDefaultNames + Tail(true, true));
+    for (int nKind : {-1, 6, 7, 0x7FFFFFFF}) {
+        CTessaroExtension x;
+        x.m_nDataSource = nKind;
+        EXPECT_EQ(x.GetHeaderHtml(), kOpening + u"   var events = [\r\n   ];\r\n" + kDefaultNames + Tail(true, true))
+            << nKind;
+    }
 }
 
 std::filesystem::path WriteCsv(const char* pszName, const std::string& bytes)
