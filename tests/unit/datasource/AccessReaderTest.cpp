@@ -127,8 +127,9 @@ CString CopyOfEvents(const std::string& strFolder)
 {
     const std::filesystem::path folder = std::filesystem::u8path(std::string(ORDALEN_TEST_WORK) + "/access/" + strFolder);
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(std::string(ORDALEN_TEST_DATA) + "/access/events.mdb", folder / "events.mdb",
-                               std::filesystem::copy_options::overwrite_existing);
+    // Removed first: MinGW's copy_file refuses to overwrite whatever the options say.
+    std::filesystem::remove(folder / "events.mdb");
+    std::filesystem::copy_file(std::string(ORDALEN_TEST_DATA) + "/access/events.mdb", folder / "events.mdb");
     return CString::FromUtf8(std::string(ORDALEN_TEST_WORK) + "/access/" + strFolder + "/events.mdb");
 }
 
