@@ -72,9 +72,8 @@ int WriteBlock(CTessaroExtension& object, const std::string& strFile)
 int ReadBlock(CTessaroExtension& object, const std::string& strFile)
 {
     object.m_breakpointData.RemoveAll();
-    std::string bytes;
-    if (!ReadWholeFile(strFile, bytes)) return Fail("cannot read '" + strFile + "'", EXIT_FAILED);
-    std::string strError;
+    std::string bytes, strError;
+    if (!ReadWholeFile(strFile, bytes, &strError)) return Fail("cannot read '" + strFile + "': " + strError, EXIT_FAILED);
     if (!LoadBlock(object, bytes, strError)) return Fail(strFile + ": " + strError, EXIT_FAILED);
     return EXIT_DONE;
 }

@@ -46,7 +46,9 @@ int RunSite(CModuleLoader& module, const std::vector<std::string>& args)
     if (strFile.empty()) return SiteUsage("FILE is required");
 
     std::string strBytes;
-    if (!ReadWholeFile(strFile, strBytes)) return PrintError(kWho, "cannot read '" + strFile + "'", EXIT_FAILED);
+    std::string strReason;
+    if (!ReadWholeFile(strFile, strBytes, &strReason))
+        return PrintError(kWho, "cannot read '" + strFile + "': " + strReason, EXIT_FAILED);
     CObjectPtr pObject = module.CreateObject();
     if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
     pObject->SetSiteStructure(DecodeTextFile(strBytes));
