@@ -12,6 +12,7 @@ enum class EStoredType {
     Int,      // int32, decimal text
     Color,    // int32 0x00BBGGRR, "#RRGGBB" text
     Flag,     // int32 0 or 1
+    Kind,     // int32 data source kind, DS_CSV_LOCAL (0) to DS_NONE (5)
     Text,     // string
     TextList, // string list
     TextMap,  // string map
@@ -26,7 +27,7 @@ template <class TObject, class TVisitor>
 void VisitStoredSettings(TObject& x, TVisitor&& v)
 {
     v("m_nID", x.m_nID, EStoredType::Int);
-    v("m_nDataSource", x.m_nDataSource, EStoredType::Int);
+    v("m_nDataSource", x.m_nDataSource, EStoredType::Kind);
     v("m_strDataFile", x.m_strDataFile, EStoredType::Text);
     v("m_strSeparator", x.m_strSeparator, EStoredType::Text);
     v("m_strMySqlDatabase", x.m_strMySqlDatabase, EStoredType::Text);
