@@ -7,6 +7,7 @@
 // whose date cannot be read, sorts an unreadable start time as the start of its day, and writes
 // event texts and name lists into the table as text (the URL as an attribute value, and never
 // as a link when its scheme runs script or embeds data).
+#include <new>
 #include <string_view>
 
 #include "codegen/ScriptEscaping.h"
@@ -318,35 +319,44 @@ CString CTessaroExtension::GetHeaderHtml()
     s += u"<SCRIPT type=\"text/javascript\">\r\n";
     s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
     s += u"{\r\n";
-    switch (m_nDataSource) {
-    case DS_NONE:
-        AppendEventsArray(s.Str(), m_events, u'|', strTail.View());
-        break;
-    case DS_CSV_LOCAL: {
-        // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
-        // large file's lines are never all held at once beside the script.
-        std::unique_ptr<CLocalEventRows> pLines = ReadCsvFileRows(m_strDataFile);
-        auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
-        AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
-                          strTail.View());
-        break;
-    }
-    case DS_ACCESS_LOCAL: {
-        std::unique_ptr<CLocalEventRows> pRows = ReadAccessTableRows(m_strDataFile, m_strTableName);
-        auto forEachRow = [&pRows](const auto& visit) { pRows->ForEach(visit); };
-        AppendEventsArray(s.Str(), forEachRow, u';', strTail.View());
-        break;
-    }
-    case DS_CSV_ONLINE:
-    case DS_MYSQL_ONLINE:
-    case DS_JSON_ONLINE:
-        AppendServerBlock(s, *this);
-        break;
-    default:
-        // A kind this version does not know (a damaged block, or one from a later version)
-        // gives an empty table instead of a script that stops at an undeclared list.
+    const size_t nOpening = s.Str().size();
+    try {
+        switch (m_nDataSource) {
+        case DS_NONE:
+            AppendEventsArray(s.Str(), m_events, u'|', strTail.View());
+            break;
+        case DS_CSV_LOCAL: {
+            // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
+            // large file's lines are never all held at once beside the script.
+            std::unique_ptr<CLocalEventRows> pLines = ReadCsvFileRows(m_strDataFile);
+            auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
+            AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
+                              strTail.View());
+            break;
+        }
+        case DS_ACCESS_LOCAL: {
+            std::unique_ptr<CLocalEventRows> pRows = ReadAccessTableRows(m_strDataFile, m_strTableName);
+            auto forEachRow = [&pRows](const auto& visit) { pRows->ForEach(visit); };
+            AppendEventsArray(s.Str(), forEachRow, u';', strTail.View());
+            break;
+        }
+        case DS_CSV_ONLINE:
+        case DS_MYSQL_ONLINE:
+        case DS_JSON_ONLINE:
+            AppendServerBlock(s, *this);
+            break;
+        default:
+            // A kind this version does not know (a damaged block, or one from a later version)
+            // gives an empty table instead of a script that stops at an undeclared list.
+            AppendEventsArray(s.Str(), CStringArray(), u'|', strTail.View());
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        // Memory ran out while the rows were read or written (a file too large for its
+        // script): no events, as for a file that cannot be read, and the page still works.
+        s.Str().resize(nOpening);
+        s.Str().shrink_to_fit();
         AppendEventsArray(s.Str(), CStringArray(), u'|', strTail.View());
-        break;
     }
     s += strTail;
     return s;

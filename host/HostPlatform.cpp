@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "platform/LargeBuffer.h"
+
 // The platform's halves, in HostPlatform_native.cpp / HostPlatform_win.cpp.
 // The size of the open file when it is a regular file; false for anything else.
 bool RegularFileSize(std::FILE* pFile, unsigned long long& rnSize);
@@ -14,8 +16,6 @@ bool SyncAndClose(std::FILE* pFile);
 // Renames strFrom over strTo, replacing it.
 bool RenameOver(const std::string& strFrom, const std::string& strTo);
 void RemoveFile(const std::string& strPath);
-// The machine's physical memory in bytes; a file larger than it cannot be held at once.
-unsigned long long PhysicalMemoryBytes();
 
 bool ReadWholeFile(const std::string& strPath, std::string& rBytes, std::string* pstrReason)
 {

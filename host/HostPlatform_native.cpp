@@ -101,14 +101,6 @@ bool RenameOver(const std::string& strFrom, const std::string& strTo)
 
 void RemoveFile(const std::string& strPath) { ::unlink(strPath.c_str()); }
 
-unsigned long long PhysicalMemoryBytes()
-{
-    long nPages = ::sysconf(_SC_PHYS_PAGES);
-    long nPageSize = ::sysconf(_SC_PAGESIZE);
-    if (nPages <= 0 || nPageSize <= 0) return ~0ull;
-    return static_cast<unsigned long long>(nPages) * static_cast<unsigned long long>(nPageSize);
-}
-
 bool PathIsPresent(const std::string& strPath)
 {
     struct stat st{};

@@ -91,13 +91,6 @@ bool RenameOver(const std::string& strFrom, const std::string& strTo)
 
 void RemoveFile(const std::string& strPath) { ::DeleteFileW(WinText(CString::FromUtf8(strPath))); }
 
-unsigned long long PhysicalMemoryBytes()
-{
-    MEMORYSTATUSEX status{};
-    status.dwLength = sizeof(status);
-    return ::GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : ~0ull;
-}
-
 bool PathIsPresent(const std::string& strPath)
 {
     return ::GetFileAttributesW(WinText(CString::FromUtf8(strPath))) != INVALID_FILE_ATTRIBUTES;

@@ -13,6 +13,11 @@ only_files() {
     [ "$got" = "$want" ] || fail "$folder holds '$got', expected '$want'"
 }
 
+# expect_no_events PAGE WHAT: the page's events array is empty
+expect_no_events() {
+    tr -d '\r\n' <"$1" | grep -qF '   var events = [   ];' || fail "$2: the events array of $1 is not empty"
+}
+
 # limited BLOCKS COMMAND...: the command with files limited to BLOCKS of 512 bytes; SIGXFSZ is
 # ignored, so a write past the limit fails with an error instead of killing the program
 limited() {
@@ -94,5 +99,29 @@ for input in "$work/fifo" /dev/zero "$work"; do
 done
 expect_exit 1 "a block larger than memory" timeout 20 "$ORDALEN_BLOCK" show "$work/huge.blk"
 expect_contains "$work/err.txt" "it does not fit in memory" "a block larger than memory says why"
+
+# A local CSV file that cannot be read whole (larger than memory, a FIFO, a device) gives an
+# empty table on a whole page, at once.
+for csv in "$work/huge.blk" "$work/fifo" /dev/zero; do
+    "$ORDALEN_BLOCK" new "$work/csv.blk"
+    "$ORDALEN_BLOCK" set "$work/csv.blk" m_nDataSource=0 "m_strDataFile=$csv"
+    rm -rf "$work/csv"
+    expect_exit 0 "page from the CSV file $csv" timeout 20 "$ORDALEN_HOST" page --out "$work/csv" --block "$work/csv.blk"
+    expect_no_events "$work/csv/index.html" "no events from $csv"
+    expect_contains "$work/csv/index.html" "</html>" "a whole page from $csv"
+done
 rm -f "$work/huge.blk"
+
+# Memory that runs out after the file was read, while its script is written (100 MB of rows
+# want more than a gigabyte of script; the address space here is 600 MB): no events either.
+if [ -z "${ORDALEN_SANITIZED:-}" ]; then
+    yes 'Concert;2024-05-01;9:30 PM' | head -c 100000000 >"$work/big.csv"
+    "$ORDALEN_BLOCK" set "$work/csv.blk" "m_strDataFile=$work/big.csv" m_strSeparator=';'
+    rm -rf "$work/csv"
+    expect_exit 0 "page past the memory limit" sh -c 'ulimit -v 600000; exec "$@"' sh \
+        "$ORDALEN_HOST" page --out "$work/csv" --block "$work/csv.blk"
+    expect_no_events "$work/csv/index.html" "no events when memory runs out"
+    expect_contains "$work/csv/index.html" "</html>" "a whole page when memory runs out"
+    rm -f "$work/big.csv"
+fi
 finish

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -407,6 +411,30 @@ TEST(EventScript, MissingLocalFileGivesAnEmptyArrayAndTheRestUnchanged)
     x.m_strDataFile = CString((std::filesystem::path(testing::TempDir()) / "no-such.csv").u16string());
     EXPECT_EQ(x.GetHeaderHtml(), kOpening + u"   var events = [\r\n   ];\r\n" + kDefaultNames + Tail(true, true));
 }
+
+#ifndef _WIN32
+// A file larger than memory, or one that would block its reader, gives an empty table, not a
+// host stopped by a memory failure or waiting for ever.
+TEST(EventScript, LocalFileThatCannotBeReadWholeGivesAnEmptyArrayAndTheRestUnchanged)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordalen-script";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path huge = folder / "huge.csv", fifo = folder / "waiting.csv";
+    std::ofstream(huge, std::ios::binary).close();
+    std::filesystem::resize_file(huge, 8ull << 40);
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {huge, fifo}) {
+        CTessaroExtension x;
+        x.m_nDataSource = DS_CSV_LOCAL;
+        x.m_strDataFile = CString(path.u16string());
+        EXPECT_EQ(x.GetHeaderHtml(), kOpening + u"   var events = [\r\n   ];\r\n" + kDefaultNames + Tail(true, true))
+            << path;
+    }
+    std::filesystem::remove(huge);
+    std::filesystem::remove(fifo);
+}
+#endif
 
 struct CEscapeCase {
     const char* pszName;
