@@ -2,10 +2,12 @@
 //
 // Kinds "(none)", "CSV (local)" and "MS Access Database (local)" write their rows as an array
 // literal; the server-side kinds write a PHP block in its place (ServerBlocks.cpp). Values go
-// between apostrophes escaped as JavaScript string content. In the browser the script leaves
-// out rows whose date cannot be read, sorts an unreadable start time as the start of its day,
-// and writes event texts into the table as text (the URL as an attribute value, and never as
-// a link when its scheme runs script or embeds data).
+// between apostrophes escaped as JavaScript string content. In the browser the script reads a
+// missing value as the empty text, leaves out events holding other things than texts and rows
+// whose date cannot be read, sorts an unreadable start time as the start of its day, and writes
+// event texts and name lists into the table as text (the URL as an attribute value, and never
+// as a link when its scheme runs script or embeds data).
+#include <new>
 #include <string_view>
 
 #include "codegen/ScriptEscaping.h"
@@ -185,7 +187,35 @@ CString ScriptTail(const CString& strMonthNames, const CString& strDayNames)
     s += uR"(      let scheme = String(url).replace(/[\t\n\r]/g, '').replace(/^[\x00-\x20]+/, '').split(':')[0].toLowerCase();)" u"\r\n";
     s += uR"(      return scheme !== 'javascript' && scheme !== 'vbscript' && scheme !== 'data';)" u"\r\n";
     s += uR"(   })" u"\r\n";
-    s += uR"(   events = events.filter(function(event))" u"\r\n";
+    // Each event becomes the five texts the rest reads: a missing value is the empty text and a
+    // number its decimal text; an event holding anything else where a text belongs (an object,
+    // whose conversion to text could throw) is left out, as is a row whose date cannot be read.
+    s += uR"(   events = events.map(function(event))" u"\r\n";
+    s += uR"(   {)" u"\r\n";
+    s += uR"(      if (!event || typeof event !== 'object'))" u"\r\n";
+    s += uR"(      {)" u"\r\n";
+    s += uR"(         return null;)" u"\r\n";
+    s += uR"(      })" u"\r\n";
+    s += uR"(      var texts = {};)" u"\r\n";
+    s += uR"(      for (var name of ['title', 'date', 'starttime', 'endtime', 'url']))" u"\r\n";
+    s += uR"(      {)" u"\r\n";
+    s += uR"(         var value = event[name];)" u"\r\n";
+    s += uR"(         if (value == null))" u"\r\n";
+    s += uR"(         {)" u"\r\n";
+    s += uR"(            value = '';)" u"\r\n";
+    s += uR"(         })" u"\r\n";
+    s += uR"(         else if (typeof value === 'number'))" u"\r\n";
+    s += uR"(         {)" u"\r\n";
+    s += uR"(            value = String(value);)" u"\r\n";
+    s += uR"(         })" u"\r\n";
+    s += uR"(         else if (typeof value !== 'string'))" u"\r\n";
+    s += uR"(         {)" u"\r\n";
+    s += uR"(            return null;)" u"\r\n";
+    s += uR"(         })" u"\r\n";
+    s += uR"(         texts[name] = value;)" u"\r\n";
+    s += uR"(      })" u"\r\n";
+    s += uR"(      return texts;)" u"\r\n";
+    s += uR"(   }).filter(function(event))" u"\r\n";
     s += uR"(   {)" u"\r\n";
     s += uR"(      return event && !isNaN(new Date(event.date)) && !isNaN(new Date(event.date + 'T00:00:00'));)" u"\r\n";
     s += uR"(   });)" u"\r\n";
@@ -242,8 +272,10 @@ CString ScriptTail(const CString& strMonthNames, const CString& strDayNames)
     s += u"      html += '<tr>';\r\n";
     s += u"      html += '<td class=\"date\" rowspan=\"' + eventsForDate.length + '\">';\r\n";
     s += u"      html += '<div class=\"dayofmonth\">' + dayofmonth + '</div>';\r\n";
-    s += u"      html += '<div class=\"dayofweek\">' + dayofweek + '</div>';\r\n";
-    s += u"      html += '<div class=\"monthyear\">' + month + ', ' + year + '</div>';\r\n";
+    // The author's month and day names are text, like titles; a list too short for the date
+    // gives the empty text.
+    s += u"      html += '<div class=\"dayofweek\">' + escapeHtml(dayofweek) + '</div>';\r\n";
+    s += u"      html += '<div class=\"monthyear\">' + escapeHtml(month) + ', ' + year + '</div>';\r\n";
     s += u"      html += '</td>';\r\n";
     s += u"      for (var i = 0; i < eventsForDate.length; i++)\r\n";
     s += u"      {\r\n";
@@ -287,28 +319,44 @@ CString CTessaroExtension::GetHeaderHtml()
     s += u"<SCRIPT type=\"text/javascript\">\r\n";
     s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
     s += u"{\r\n";
-    switch (m_nDataSource) {
-    case DS_NONE:
-        AppendEventsArray(s.Str(), m_events, u'|', strTail.View());
-        break;
-    case DS_CSV_LOCAL: {
-        // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
-        // large file's lines are never all held at once beside the script.
-        std::unique_ptr<CLocalEventRows> pLines = ReadCsvFileRows(m_strDataFile);
-        auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
-        AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
-                          strTail.View());
-        break;
-    }
-    case DS_ACCESS_LOCAL: {
-        std::unique_ptr<CLocalEventRows> pRows = ReadAccessTableRows(m_strDataFile, m_strTableName);
-        auto forEachRow = [&pRows](const auto& visit) { pRows->ForEach(visit); };
-        AppendEventsArray(s.Str(), forEachRow, u';', strTail.View());
-        break;
-    }
-    default:
-        AppendServerBlock(s, *this);
-        break;
+    const size_t nOpening = s.Str().size();
+    try {
+        switch (m_nDataSource) {
+        case DS_NONE:
+            AppendEventsArray(s.Str(), m_events, u'|', strTail.View());
+            break;
+        case DS_CSV_LOCAL: {
+            // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
+            // large file's lines are never all held at once beside the script.
+            std::unique_ptr<CLocalEventRows> pLines = ReadCsvFileRows(m_strDataFile);
+            auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
+            AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
+                              strTail.View());
+            break;
+        }
+        case DS_ACCESS_LOCAL: {
+            std::unique_ptr<CLocalEventRows> pRows = ReadAccessTableRows(m_strDataFile, m_strTableName);
+            auto forEachRow = [&pRows](const auto& visit) { pRows->ForEach(visit); };
+            AppendEventsArray(s.Str(), forEachRow, u';', strTail.View());
+            break;
+        }
+        case DS_CSV_ONLINE:
+        case DS_MYSQL_ONLINE:
+        case DS_JSON_ONLINE:
+            AppendServerBlock(s, *this);
+            break;
+        default:
+            // A kind this version does not know (a damaged block, or one from a later version)
+            // gives an empty table instead of a script that stops at an undeclared list.
+            AppendEventsArray(s.Str(), CStringArray(), u'|', strTail.View());
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        // Memory ran out while the rows were read or written (a file too large for its
+        // script): no events, as for a file that cannot be read, and the page still works.
+        s.Str().resize(nOpening);
+        s.Str().shrink_to_fit();
+        AppendEventsArray(s.Str(), CStringArray(), u'|', strTail.View());
     }
     s += strTail;
     return s;

@@ -15,6 +15,7 @@ enum class EStoredType {
     Int,      // int32, decimal text
     Color,    // int32 0x00BBGGRR, "#RRGGBB" text
     Flag,     // int32 0 or 1
+    Kind,     // int32 data source kind, DS_CSV_LOCAL (0) to DS_NONE (5)
     Text,     // string
     TextList, // string list
     TextMap,  // string map
@@ -55,7 +56,7 @@ void VisitStoredSettings(TObject& x, TVisitor&& v)
     using StoredSettingsDetail::Visit;
     const CNoDefault none;
     Visit(v, "m_nID", x.m_nID, EStoredType::Int, 0);
-    Visit(v, "m_nDataSource", x.m_nDataSource, EStoredType::Int, static_cast<int>(DS_NONE));
+    Visit(v, "m_nDataSource", x.m_nDataSource, EStoredType::Kind, static_cast<int>(DS_NONE));
     Visit(v, "m_strDataFile", x.m_strDataFile, EStoredType::Text, none);
     Visit(v, "m_strSeparator", x.m_strSeparator, EStoredType::Text, u";");
     Visit(v, "m_strMySqlDatabase", x.m_strMySqlDatabase, EStoredType::Text, none);

@@ -1,4 +1,4 @@
-// What the Access reader and the table list share: the connection string and error reports.
+// What the Access reader and the table list share: the connection and error reports.
 #pragma once
 
 #include "platform/Database.h"
@@ -6,6 +6,17 @@
 
 // "DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" and the database path, unchanged.
 CString AccessConnectString(const CString& strDatabase);
+
+// True when the path can go into the connection string unchanged. The driver takes DBQ up to
+// the next ";" and reads braces as part of the path (a quoted "DBQ={...}" names no file), so a
+// path holding ";", "{" or "}" could add attributes of its own: a "DRIVER=" naming a library
+// that the driver manager would load. A NUL would cut the path short.
+bool IsConnectablePath(const CString& strDatabase);
+
+// Opens db on the database file. A path that cannot go into the connection string is
+// reported, naming it, and never reaches the driver manager: false. False too when the driver
+// ended the connection without an error; a driver's error is thrown as CDBException.
+bool OpenAccessDatabase(CDatabase& db, const CString& strDatabase);
 
 // Reports e with an exclamation icon. When the driver gave no description
 // (the Linux driver gives none for a missing or unreadable file), a message

@@ -11,7 +11,7 @@ void FillTableCombo(ITableCombo& combo, const CString& strDataFile, CString& rst
     if (strDataFile.IsEmpty() || !PathExists(strDataFile, 0)) return;
     try {
         CDatabase db;
-        if (db.OpenEx(AccessConnectString(strDataFile))) {
+        if (OpenAccessDatabase(db, strDataFile)) {
             CTables tables(&db);
             tables.m_strTypeParam = u"'TABLE'";
             if (tables.Open(CRecordset::forwardOnly, nullptr, CRecordset::readOnly)) {

@@ -7,28 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/DataSourceKind.h"
 #include "core/StoredSettings.h"
 #include "core/TextFunctions.h"
+#include "host/CommandLine.h"
 #include "platform/NumberText.h"
 
 namespace {
 
 // ---- showing
 
-std::string ShowText(const CString& str)
-{
-    std::string utf8 = str.ToUtf8(), out;
-    for (unsigned char c : utf8) {
-        if (c < 0x20 || c == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof(buf), "\\x%02X", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
+std::string ShowText(const CString& str) { return TerminalText(str); }
 
 std::string ShowColor(int cr)
 {
@@ -142,6 +131,12 @@ bool Apply(int& n, EStoredType type, const CAssignment& a, std::string& rError)
     } else if (type == EStoredType::Flag) {
         if (v == "0" || v == "1") { n = v[0] - '0'; return true; }
         rError = a.m_strName + ": '" + v + "' is not a flag: write 0 or 1";
+    } else if (type == EStoredType::Kind) {
+        // A block may hold any number (a damaged one, or one of a later version); the tool
+        // writes only the kinds this version knows.
+        if (ParseNumber(v, DS_CSV_LOCAL, DS_NONE, nValue)) { n = static_cast<int>(nValue); return true; }
+        rError = a.m_strName + ": '" + v + "' is not a data source kind: write 0 CSV (local), 1 CSV (online), "
+                 "2 MySQL (online), 3 MS Access Database (local), 4 JSON (online) or 5 (none)";
     } else {
         if (ParseNumber(v, INT32_MIN, INT32_MAX, nValue)) { n = static_cast<int>(nValue); return true; }
         rError = a.m_strName + ": '" + v + "' is not a whole number from -2147483648 to 2147483647";
@@ -220,6 +215,7 @@ const char* TypeName(EStoredType type)
     case EStoredType::Int: return "number";
     case EStoredType::Color: return "colour, #RRGGBB or a number";
     case EStoredType::Flag: return "flag, 0 or 1";
+    case EStoredType::Kind: return "data source kind, 0 to 5";
     case EStoredType::Text: return "text";
     case EStoredType::TextList: return "list of event records";
     case EStoredType::TextMap: return "table of breakpoint index to font size";

@@ -18,7 +18,7 @@ class CTessaroExtension;
 
 // Every stored setting, one line each, in block order, as NAME=VALUE (the
 // list and the table: a line with their size, then one line per element).
-// Text is UTF-8 with control characters shown as \xNN.
+// Text is as TerminalText writes it: UTF-8, the backslash doubled, controls escaped.
 std::string ShowSettings(const CTessaroExtension& object);
 // Applies one assignment. False with a message (and the object unchanged) for
 // an unknown or unstored name, a bad value or an operation the setting lacks.

@@ -33,8 +33,9 @@ const char kShowHelp[] =
     "usage: ordalen-block show FILE\n"
     "Loads the block in FILE and prints its stored settings in block order, one per\n"
     "line as NAME=VALUE. Colours print as #RRGGBB (a number when the top byte is set);\n"
-    "texts print as UTF-8 with control characters as \\xNN. The event list and the\n"
-    "breakpoint table print their size, then one line per element:\n"
+    "texts print as UTF-8 on one line: a backslash as \\\\, control characters as \\xNN\n"
+    "and C1, line separator and bidirectional controls as \\uNNNN. The event list and\n"
+    "the breakpoint table print their size, then one line per element:\n"
     "  m_events[N]=RECORD   m_breakpointData[KEY]=VALUE\n"
     "The table shows the entries the block holds; an object restored from the block\n"
     "also keeps its construction entry -1 (font size 10) when the block lacks it.\n"
@@ -72,9 +73,8 @@ int WriteBlock(CTessaroExtension& object, const std::string& strFile)
 int ReadBlock(CTessaroExtension& object, const std::string& strFile)
 {
     object.m_breakpointData.RemoveAll();
-    std::string bytes;
-    if (!ReadWholeFile(strFile, bytes)) return Fail("cannot read '" + strFile + "'", EXIT_FAILED);
-    std::string strError;
+    std::string bytes, strError;
+    if (!ReadWholeFile(strFile, bytes, &strError)) return Fail("cannot read '" + strFile + "': " + strError, EXIT_FAILED);
     if (!LoadBlock(object, bytes, strError)) return Fail(strFile + ": " + strError, EXIT_FAILED);
     return EXIT_DONE;
 }

@@ -1,6 +1,7 @@
 #include "host/CommandLine.h"
 
 #include <cstdio>
+#include <string_view>
 
 bool WantsHelp(const std::vector<std::string>& args)
 {
@@ -13,4 +14,33 @@ int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode)
 {
     std::fprintf(stderr, "%s: %s\n", pszWho, strMessage.c_str());
     return nExitCode;
+}
+
+namespace {
+
+bool IsShownEscaped(char16_t ch)
+{
+    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || ch == 0x061C || ch == 0x200E || ch == 0x200F ||
+           (ch >= 0x2028 && ch <= 0x202E) || (ch >= 0x2066 && ch <= 0x2069);
+}
+
+}  // namespace
+
+std::string TerminalText(const CString& str)
+{
+    std::u16string_view sv = str.View();
+    std::string out;
+    size_t nStart = 0;
+    for (size_t i = 0; i <= sv.size(); ++i) {
+        if (i < sv.size() && sv[i] != u'\\' && !IsShownEscaped(sv[i])) continue;
+        out += CString(sv.substr(nStart, i - nStart)).ToUtf8();
+        nStart = i + 1;
+        if (i == sv.size()) break;
+        char buf[8];
+        if (sv[i] == u'\\') std::snprintf(buf, sizeof(buf), "\\\\");
+        else if (sv[i] < 0x80) std::snprintf(buf, sizeof(buf), "\\x%02X", static_cast<unsigned int>(sv[i]));
+        else std::snprintf(buf, sizeof(buf), "\\u%04X", static_cast<unsigned int>(sv[i]));
+        out += buf;
+    }
+    return out;
 }

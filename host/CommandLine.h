@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/String.h"
+
 // Exit codes: 0 done, 1 the work failed, 2 the command line was wrong.
 enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 
@@ -11,3 +13,8 @@ enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 bool WantsHelp(const std::vector<std::string>& args);
 // Prints "WHO: MESSAGE" on standard error and returns nExitCode.
 int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode);
+// The text as UTF-8 for a terminal, one line and unambiguous: a backslash is doubled, C0
+// controls and DEL become \xNN, and C1 controls, the line and paragraph separators and the
+// bidirectional controls (which a terminal or viewer would obey) become \uNNNN. Nothing the
+// text holds can then start an escape sequence, forge a line or reorder what is shown.
+std::string TerminalText(const CString& str);

@@ -1,24 +1,90 @@
 // The host's whole-file reads and writes, over the platform's UTF-8 path opens.
 #include "host/HostPlatform.h"
 
-bool ReadWholeFile(const std::string& strPath, std::string& rBytes)
+#include <new>
+
+#include "platform/LargeBuffer.h"
+
+// The platform's halves, in HostPlatform_native.cpp / HostPlatform_win.cpp.
+// The size of the open file when it is a regular file; false for anything else.
+bool RegularFileSize(std::FILE* pFile, unsigned long long& rnSize);
+// Makes a new, empty temporary file beside strTarget for writing and names it in rstrName;
+// strTarget becomes the file the temporary is to replace (a link's target natively).
+std::FILE* CreateTemporaryBeside(std::string& rstrTarget, std::string& rstrName);
+// Flushes the file's bytes to the disk and closes it; false when either fails.
+bool SyncAndClose(std::FILE* pFile);
+// Renames strFrom over strTo, replacing it.
+bool RenameOver(const std::string& strFrom, const std::string& strTo);
+void RemoveFile(const std::string& strPath);
+
+bool ReadWholeFile(const std::string& strPath, std::string& rBytes, std::string* pstrReason)
 {
+    auto fail = [&](const char* pszReason) {
+        rBytes.clear();
+        rBytes.shrink_to_fit();
+        if (pstrReason) *pstrReason = pszReason;
+        return false;
+    };
     rBytes.clear();
     std::FILE* f = OpenFileForReading(strPath);
-    if (!f) return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) rBytes.append(buf, n);
-    bool bOk = !std::ferror(f);
+    if (!f) return fail("the file cannot be opened");
+    unsigned long long nSize = 0;
+    if (!RegularFileSize(f, nSize)) {
+        std::fclose(f);
+        return fail("it is not a regular file");
+    }
+    bool bOk = false;
+    try {
+        // Room for the whole file at once: a file larger than memory fails here, at once, and
+        // one larger than the machine's memory is not even tried.
+        if (nSize >= rBytes.max_size() || nSize > PhysicalMemoryBytes()) throw std::bad_alloc();
+        rBytes.reserve(static_cast<size_t>(nSize));
+        char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) rBytes.append(buf, n);
+        bOk = !std::ferror(f);
+    } catch (const std::bad_alloc&) {
+        std::fclose(f);
+        return fail("it does not fit in memory");
+    }
     std::fclose(f);
-    if (!bOk) rBytes.clear();
-    return bOk;
+    return bOk ? true : fail("reading it failed");
 }
 
 bool WriteWholeFile(const std::string& strPath, const std::string& strBytes)
 {
-    std::FILE* f = OpenFileForWriting(strPath);
-    if (!f) return false;
-    bool bOk = std::fwrite(strBytes.data(), 1, strBytes.size(), f) == strBytes.size();
-    return std::fclose(f) == 0 && bOk;
+    CReplacingFile file(strPath);
+    if (!file.File()) return false;
+    if (std::fwrite(strBytes.data(), 1, strBytes.size(), file.File()) != strBytes.size()) return false;
+    return file.Commit();
+}
+
+CReplacingFile::CReplacingFile(const std::string& strPath) : m_strTarget(strPath)
+{
+    m_pFile = CreateTemporaryBeside(m_strTarget, m_strTemporary);
+    if (!m_pFile) m_strTemporary.clear();
+}
+
+CReplacingFile::~CReplacingFile() { Discard(); }
+
+bool CReplacingFile::Commit()
+{
+    if (!m_pFile) return false;
+    bool bWritten = !std::ferror(m_pFile);
+    bool bSynced = SyncAndClose(m_pFile);
+    m_pFile = nullptr;
+    if (bWritten && bSynced && RenameOver(m_strTemporary, m_strTarget)) {
+        m_strTemporary.clear();
+        return true;
+    }
+    Discard();
+    return false;
+}
+
+void CReplacingFile::Discard()
+{
+    if (m_pFile) std::fclose(m_pFile);
+    m_pFile = nullptr;
+    if (!m_strTemporary.empty()) RemoveFile(m_strTemporary);
+    m_strTemporary.clear();
 }

@@ -9,15 +9,48 @@
 std::vector<std::string> CommandLineUtf8(int argc, char** argv);
 // Folder of the running executable, with a trailing separator.
 std::string ExecutableDirectory();
-// False when the file cannot be read; rBytes is then empty.
-bool ReadWholeFile(const std::string& strPath, std::string& rBytes);
-// False when the file cannot be written completely.
+// The bytes of a regular file. False when the file cannot be read, is no regular file (a
+// folder, a FIFO or a device, which could block the host or never end) or does not fit in
+// memory; rBytes is then empty and pstrReason, when given, says why.
+bool ReadWholeFile(const std::string& strPath, std::string& rBytes, std::string* pstrReason = nullptr);
+// Writes the file through a CReplacingFile: false, with the old file untouched, when the
+// bytes cannot all be written.
 bool WriteWholeFile(const std::string& strPath, const std::string& strBytes);
 // The file opened for reading bytes, or null when it cannot be.
 std::FILE* OpenFileForReading(const std::string& strPath);
-// The file made empty and opened for writing bytes, or null when it cannot be.
-std::FILE* OpenFileForWriting(const std::string& strPath);
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& strPath);
 // The path separator the platform writes.
 char PathSeparator();
+// True when the path names an existing entry of the file system (a file, a folder, anything).
+bool PathIsPresent(const std::string& strPath);
+
+// A file written in place of another, so that no file is ever left half-written: the bytes
+// go to a new temporary file in the target's folder, which Commit flushes to the disk and
+// renames over the target. Until then the target is untouched; when anything fails, or the
+// writer goes away without Commit, the temporary file is removed and the target stays as it
+// was. An existing target keeps its permissions (natively; symbolic links are followed).
+class CReplacingFile {
+public:
+    // Makes the temporary file; File() is null when it cannot be made.
+    explicit CReplacingFile(const std::string& strPath);
+    ~CReplacingFile();
+    CReplacingFile(const CReplacingFile&) = delete;
+    CReplacingFile& operator=(const CReplacingFile&) = delete;
+
+    // The temporary file to write to, or null.
+    std::FILE* File() const { return m_pFile; }
+    // The temporary file's name (empty when none was made).
+    const std::string& TemporaryName() const { return m_strTemporary; }
+    // Flushes the temporary file to the disk, closes it and renames it over the target.
+    // False when a write before it or any of these steps failed: the temporary file is then
+    // removed and the target untouched.
+    bool Commit();
+
+private:
+    void Discard();
+
+    std::string m_strTarget;
+    std::string m_strTemporary;
+    std::FILE* m_pFile = nullptr;
+};

@@ -1,11 +1,13 @@
 #include "host/HostPlatform.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 std::vector<std::string> CommandLineUtf8(int argc, char** argv)
 {
@@ -21,10 +23,89 @@ std::string ExecutableDirectory()
     return s.substr(0, s.rfind('/') + 1);
 }
 
-// The path's bytes go to the system as they are, whether or not they are UTF-8.
-std::FILE* OpenFileForReading(const std::string& strPath) { return std::fopen(strPath.c_str(), "rb"); }
+// The path's bytes go to the system as they are, whether or not they are UTF-8. The open does
+// not wait for a writer when the path names a FIFO (ReadWholeFile then refuses it).
+std::FILE* OpenFileForReading(const std::string& strPath)
+{
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
 
-std::FILE* OpenFileForWriting(const std::string& strPath) { return std::fopen(strPath.c_str(), "wb"); }
+bool RegularFileSize(std::FILE* pFile, unsigned long long& rnSize)
+{
+    struct stat st{};
+    if (::fstat(::fileno(pFile), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    rnSize = static_cast<unsigned long long>(st.st_size);
+    return true;
+}
+
+std::FILE* CreateTemporaryBeside(std::string& rstrTarget, std::string& rstrName)
+{
+    struct stat st{};
+    if (::lstat(rstrTarget.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // The link stays; the file it names is replaced.
+        if (char* pszReal = ::realpath(rstrTarget.c_str(), nullptr)) {
+            rstrTarget = pszReal;
+            std::free(pszReal);
+        }
+    }
+    size_t nSlash = rstrTarget.rfind('/');
+    std::string strFolder = nSlash == std::string::npos ? std::string() : rstrTarget.substr(0, nSlash + 1);
+    std::string strBase = nSlash == std::string::npos ? rstrTarget : rstrTarget.substr(nSlash + 1);
+    // ".NAME.XXXXXX", within the longest name a folder takes.
+    std::string strTemplate = strFolder + "." + strBase.substr(0, 200) + ".XXXXXX";
+    int fd = ::mkstemp(&strTemplate[0]);
+    if (fd < 0) return nullptr;
+    mode_t nMode;
+    if (::stat(rstrTarget.c_str(), &st) == 0) {
+        nMode = st.st_mode & 07777;
+    } else {
+        mode_t nMask = ::umask(0);
+        ::umask(nMask);
+        nMode = 0666 & ~nMask;
+    }
+    ::fchmod(fd, nMode);
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(strTemplate.c_str());
+        return nullptr;
+    }
+    rstrName = strTemplate;
+    return f;
+}
+
+bool SyncAndClose(std::FILE* pFile)
+{
+    bool bOk = std::fflush(pFile) == 0 && ::fsync(::fileno(pFile)) == 0;
+    return std::fclose(pFile) == 0 && bOk;
+}
+
+bool RenameOver(const std::string& strFrom, const std::string& strTo)
+{
+    if (::rename(strFrom.c_str(), strTo.c_str()) != 0) return false;
+    // The new name itself reaches the disk with the folder.
+    size_t nSlash = strTo.rfind('/');
+    std::string strFolder = nSlash == std::string::npos ? std::string(".") : strTo.substr(0, nSlash + 1);
+    int fd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+void RemoveFile(const std::string& strPath) { ::unlink(strPath.c_str()); }
+
+bool PathIsPresent(const std::string& strPath)
+{
+    struct stat st{};
+    return ::lstat(strPath.c_str(), &st) == 0;
+}
 
 bool MakeDirectories(const std::string& strPath)
 {

@@ -1,7 +1,12 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "host/HostPlatform.h"
 #include "platform/File.h"
@@ -29,7 +34,67 @@ std::string ExecutableDirectory()
 
 std::FILE* OpenFileForReading(const std::string& strPath) { return OpenFileStream(CString::FromUtf8(strPath), false); }
 
-std::FILE* OpenFileForWriting(const std::string& strPath) { return OpenFileStream(CString::FromUtf8(strPath), true); }
+namespace {
+
+HANDLE HandleOf(std::FILE* pFile) { return reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(pFile))); }
+
+}  // namespace
+
+bool RegularFileSize(std::FILE* pFile, unsigned long long& rnSize)
+{
+    // A device (CON, NUL, COM1) or a pipe is no disk file; neither is a folder.
+    HANDLE h = HandleOf(pFile);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (h == INVALID_HANDLE_VALUE || ::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    rnSize = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return true;
+}
+
+std::FILE* CreateTemporaryBeside(std::string& rstrTarget, std::string& rstrName)
+{
+    // "NAME.~PID-N.tmp" beside the target, made only when no such file exists.
+    for (unsigned int n = 0; n < 100; ++n) {
+        std::string strName = rstrTarget + ".~" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(n) + ".tmp";
+        HANDLE h = ::CreateFileW(WinText(CString::FromUtf8(strName)), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            if (::GetLastError() == ERROR_FILE_EXISTS) continue;
+            return nullptr;
+        }
+        int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY | _O_WRONLY);
+        std::FILE* f = fd < 0 ? nullptr : ::_fdopen(fd, "wb");
+        if (!f) {
+            if (fd < 0) ::CloseHandle(h);
+            else ::_close(fd);
+            ::DeleteFileW(WinText(CString::FromUtf8(strName)));
+            return nullptr;
+        }
+        rstrName = strName;
+        return f;
+    }
+    return nullptr;
+}
+
+bool SyncAndClose(std::FILE* pFile)
+{
+    bool bOk = std::fflush(pFile) == 0 && ::FlushFileBuffers(HandleOf(pFile));
+    return std::fclose(pFile) == 0 && bOk;
+}
+
+bool RenameOver(const std::string& strFrom, const std::string& strTo)
+{
+    return ::MoveFileExW(WinText(CString::FromUtf8(strFrom)), WinText(CString::FromUtf8(strTo)),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void RemoveFile(const std::string& strPath) { ::DeleteFileW(WinText(CString::FromUtf8(strPath))); }
+
+bool PathIsPresent(const std::string& strPath)
+{
+    return ::GetFileAttributesW(WinText(CString::FromUtf8(strPath))) != INVALID_FILE_ATTRIBUTES;
+}
 
 bool MakeDirectories(const std::string& strPath)
 {

@@ -109,9 +109,9 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
     std::vector<CPageObject> page;
     CString strSite;
     if (!options.m_strSite.empty()) {
-        std::string strBytes;
-        if (!ReadWholeFile(options.m_strSite, strBytes))
-            return PrintError(kWho, "cannot read '" + options.m_strSite + "'", EXIT_FAILED);
+        std::string strBytes, strReason;
+        if (!ReadWholeFile(options.m_strSite, strBytes, &strReason))
+            return PrintError(kWho, "cannot read '" + options.m_strSite + "': " + strReason, EXIT_FAILED);
         strSite = DecodeTextFile(strBytes);
     }
     for (size_t i = 0; i < options.m_ids.size(); ++i) {
@@ -121,7 +121,8 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         if (i < options.m_blocks.size()) {
             const std::string& strFile = options.m_blocks[i];
             std::string bytes, strError;
-            if (!ReadWholeFile(strFile, bytes)) return PrintError(kWho, "cannot read '" + strFile + "'", EXIT_FAILED);
+            if (!ReadWholeFile(strFile, bytes, &strError))
+                return PrintError(kWho, "cannot read '" + strFile + "': " + strError, EXIT_FAILED);
             if (!LoadBlock(*pObject, bytes, strError)) return PrintError(kWho, strFile + ": " + strError, EXIT_FAILED);
         }
         if (!options.m_strSite.empty()) pObject->SetSiteStructure(strSite);
@@ -141,14 +142,23 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         if (strPath.back() != '/' && strPath.back() != '\\') strPath += PathSeparator();
         bool bServer = false;
         for (const CObjectPtr& pObject : objects) bServer = bServer || IsServerSideKind(pObject->m_nDataSource);
+        std::string strFolder = strPath;
         strPath += bServer ? "index.php" : "index.html";
         // The page goes to the file in pieces: with a large local file it is hundreds of megabytes.
-        std::FILE* pFile = OpenFileForWriting(strPath);
+        // It replaces the old page only once it is whole.
+        CReplacingFile file(strPath);
+        std::FILE* pFile = file.File();
         bool bWritten =
             pFile && WritePage(page, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
-        if (pFile && std::fclose(pFile) != 0) bWritten = false;
-        if (!bWritten) return PrintError(kWho, "cannot write '" + strPath + "'", EXIT_FAILED);
+        if (!bWritten || !file.Commit()) return PrintError(kWho, "cannot write '" + strPath + "'", EXIT_FAILED);
         std::printf("%s\n", strPath.c_str());
+        // Servers often prefer index.php to index.html, and a page of the server-side sources holds
+        // the database login: one left from an earlier run is worth a word.
+        if (!bServer && PathIsPresent(strFolder + "index.php"))
+            std::fprintf(stderr,
+                         "%s: warning: '%sindex.php' from an earlier run is still there: a web server may serve it "
+                         "instead of index.html, and it may hold a database password\n",
+                         kWho, strFolder.c_str());
     }
     for (size_t i = 0; i < options.m_saveBlocks.size(); ++i) {
         const std::string& strFile = options.m_saveBlocks[i];

@@ -41,7 +41,9 @@ int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args)
     }
     if (strSite.empty()) return PrintError(kWho, "--site FILE is required (see --help)", EXIT_USAGE);
     std::string strBytes;
-    if (!ReadWholeFile(strSite, strBytes)) return PrintError(kWho, "cannot read '" + strSite + "'", EXIT_FAILED);
+    std::string strReason;
+    if (!ReadWholeFile(strSite, strBytes, &strReason))
+        return PrintError(kWho, "cannot read '" + strSite + "': " + strReason, EXIT_FAILED);
 #ifndef _WIN32
     (void)module;
     return PrintError(kWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);

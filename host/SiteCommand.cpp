@@ -12,8 +12,10 @@ const char kSiteHelp[] =
     "usage: ordalen-host site FILE [--find NAME]\n"
     "Hands the site structure text in FILE (UTF-8, or UTF-16 with a byte order mark)\n"
     "to a new object and prints the tree of elements it read: one line per element,\n"
-    "three blanks per level, the name and the attributes. The reader is forgiving:\n"
-    "any text gives some tree, so compare the tree with what you meant.\n"
+    "three blanks per level, the name and the attributes (a backslash as \\\\, control\n"
+    "characters as \\xNN, C1, line separator and bidirectional controls as \\uNNNN).\n"
+    "The reader is forgiving: any text gives some tree, so compare the tree with what\n"
+    "you meant.\n"
     "  --find NAME  also looks up the first element below the root whose \"name\"\n"
     "               attribute is NAME without regard to case, as the event editor\n"
     "               does, and prints it; exit code 1 when there is none\n";
@@ -46,7 +48,9 @@ int RunSite(CModuleLoader& module, const std::vector<std::string>& args)
     if (strFile.empty()) return SiteUsage("FILE is required");
 
     std::string strBytes;
-    if (!ReadWholeFile(strFile, strBytes)) return PrintError(kWho, "cannot read '" + strFile + "'", EXIT_FAILED);
+    std::string strReason;
+    if (!ReadWholeFile(strFile, strBytes, &strReason))
+        return PrintError(kWho, "cannot read '" + strFile + "': " + strReason, EXIT_FAILED);
     CObjectPtr pObject = module.CreateObject();
     if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
     pObject->SetSiteStructure(DecodeTextFile(strBytes));

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "host/CommandLine.h"
+
 namespace {
 
 // Deeper levels keep this indentation, so that a very deep tree prints in linear size.
@@ -35,9 +37,9 @@ CString DecodeTextFile(const std::string& strBytes)
 
 std::string DescribeSiteElement(const CXmlElement& element)
 {
-    std::string out = element.m_strName.IsEmpty() ? "(no name)" : element.m_strName.ToUtf8();
+    std::string out = element.m_strName.IsEmpty() ? "(no name)" : TerminalText(element.m_strName);
     for (const CXmlAttribute& attribute : element.Attributes())
-        out += " " + attribute.first.ToUtf8() + "=\"" + attribute.second.ToUtf8() + "\"";
+        out += " " + TerminalText(attribute.first) + "=\"" + TerminalText(attribute.second) + "\"";
     return out;
 }
 

@@ -16,7 +16,8 @@ CString DecodeTextFile(const std::string& strBytes);
 // ("(no name)" when empty) and the attributes as name="value" in the order first
 // written. Below level 40 the indentation stops growing and the line starts with
 // "(level N)". An empty tree (no root name, attributes or children) reads "(empty tree)".
-// UTF-8, lines ending in LF; walks the tree without recursing.
+// UTF-8, lines ending in LF, names and values as TerminalText writes them (a newline in a
+// value cannot forge a line); walks the tree without recursing.
 std::string DescribeSiteTree(const CXmlElement& root);
 
 // The element alone, as on its line of DescribeSiteTree, without indentation.

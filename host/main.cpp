@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     std::vector<std::string> args = CommandLineUtf8(argc, argv);
     args.erase(args.begin());
     std::string strModule = ExecutableDirectory() + "Ordalen.uqvx";
-    if (args.size() >= 2 && args[0] == "--module") {
+    if (!args.empty() && args[0] == "--module") {
+        if (args.size() < 2) return PrintError("ordalen-host", "--module needs a value (see --help)", EXIT_USAGE);
         strModule = args[1];
         args.erase(args.begin(), args.begin() + 2);
     }

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/AnsiCodePage.h"
 #include "platform/MapStringToString.h"
 #include "platform/StringArray.h"
+#include "platform/SystemCodePage.h"
 
 namespace {
 
@@ -271,12 +271,14 @@ CArchive& CArchive::operator>>(CString& str)
         ReadExact(text.data(), n * 2);
         str = CString(std::move(text));
     } else if (n <= static_cast<size_t>(m_pEnd - m_pCur)) {
-        str = AnsiToUnicode(reinterpret_cast<const char*>(m_pCur), n);
+        // Unmarked text was written by an older writer in the system's ANSI code page: on
+        // Windows the one the system is set to, Windows-1252 elsewhere.
+        str = SystemAnsiToText(reinterpret_cast<const char*>(m_pCur), n);
         m_pCur += n;
     } else {
         std::string bytes(n, '\0');
         ReadExact(bytes.data(), n);
-        str = AnsiToUnicode(bytes.data(), n);
+        str = SystemAnsiToText(bytes.data(), n);
     }
     return *this;
 }

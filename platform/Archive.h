@@ -2,7 +2,8 @@
 // CFile (a file or a CMemFile).
 //
 // All numbers are little-endian. Strings are written as UTF-16 with the marker
-// FF FE FF and read in that form or as unmarked 8-bit text (Windows-1252).
+// FF FE FF and read in that form or as unmarked 8-bit text (the system's ANSI code page:
+// CP_ACP on Windows, Windows-1252 elsewhere).
 // Counts take 2 bytes below 0xFFFF, else FF FF and 4 bytes.
 //
 // When the stream cannot deliver what is asked for, the archive raises

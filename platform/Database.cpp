@@ -238,6 +238,15 @@ void CRecordset::StartResult()
     SQLRETURN rc = ::SQLNumResultCols(m_hstmt.Get(), &nCols);
     if (!SQL_SUCCEEDED(rc)) ThrowDBException(rc);
     m_nResultCols = nCols;
+    m_dateTimeColumns.assign(static_cast<size_t>(nCols > 0 ? nCols : 0), false);
+    for (SQLSMALLINT i = 0; i < nCols; ++i) {
+        SQLSMALLINT nType = 0;
+        if (SQL_SUCCEEDED(::SQLDescribeColW(m_hstmt.Get(), static_cast<SQLUSMALLINT>(i + 1), nullptr, 0, nullptr,
+                                            &nType, nullptr, nullptr, nullptr)))
+            m_dateTimeColumns[static_cast<size_t>(i)] =
+                nType == SQL_TYPE_DATE || nType == SQL_TYPE_TIME || nType == SQL_TYPE_TIMESTAMP ||
+                nType == SQL_DATETIME || nType == SQL_TIME || nType == SQL_TIMESTAMP;
+    }
     m_bindings.clear();
     CFieldExchange fx(this);
     DoFieldExchange(&fx);
@@ -246,10 +255,17 @@ void CRecordset::StartResult()
     m_bBOF = m_bEOF;
 }
 
+bool CRecordset::IsDateTimeField(short nIndex) const
+{
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < m_dateTimeColumns.size() &&
+           m_dateTimeColumns[static_cast<size_t>(nIndex)];
+}
+
 void CRecordset::Close()
 {
     m_hstmt.Free();
     m_bindings.clear();
+    m_dateTimeColumns.clear();
     m_nResultCols = 0;
     m_bBOF = m_bEOF = true;
 }

@@ -143,6 +143,9 @@ public:
     void MoveNext();
     // Number of result columns of the open query; 0 when not open.
     short GetODBCFieldCount() const { return m_nResultCols; }
+    // True when result column nIndex (from 0) holds dates, times of day or both (an ODBC
+    // date, time or timestamp type); false for other columns and out of range.
+    bool IsDateTimeField(short nIndex) const;
     // The value of result column nIndex (from 0) of the current row as text;
     // NULL, a column out of range and a position past the last row read as
     // the empty text. Columns are read in increasing order.
@@ -174,6 +177,7 @@ private:
 
     COdbcHandle m_hstmt;
     std::vector<CString*> m_bindings;
+    std::vector<bool> m_dateTimeColumns;  // per result column, from its SQL type
     short m_nResultCols = 0;
     bool m_bBOF = true;
     bool m_bEOF = true;

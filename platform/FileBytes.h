@@ -12,5 +12,7 @@ struct CFileBytes {
 };
 
 // Reads the whole file, opened for reading without sharing (on Windows another program that
-// holds it open makes the read fail). False when it cannot be opened or read; rBytes is then empty.
+// holds it open makes the read fail). False when it cannot be opened or read, when it is no
+// regular file (a FIFO, a device or a folder, which could block the caller or never end: the
+// open itself does not wait) or when it does not fit in memory; rBytes is then empty.
 bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes);

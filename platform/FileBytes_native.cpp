@@ -1,27 +1,59 @@
 #include "platform/FileBytes.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <new>
 
-#include "platform/File.h"
 #include "platform/LargeBuffer.h"
+#include "platform/String.h"
+
+namespace {
+
+// Closes the descriptor on every way out.
+class CDescriptor {
+public:
+    explicit CDescriptor(int fd) : m_fd(fd) {}
+    ~CDescriptor()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
 
 bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
 {
     rBytes = CFileBytes();
-    FILE* f = OpenFileStream(CString(pszPath), false);
-    if (!f) return false;
+    // Without waiting: a plain open of a FIFO waits for a writer.
+    CDescriptor file(::open(CString(pszPath).ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) return false;
     struct stat st{};
-    bool bOk = ::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode);
-    if (bOk) {
-        size_t nSize = static_cast<size_t>(st.st_size);
-        rBytes.m_pData.reset(new char[nSize + 1]);
-        AdviseLargeBuffer(rBytes.m_pData.get(), nSize);
-        bOk = std::fread(rBytes.m_pData.get(), 1, nSize, f) == nSize;
-        rBytes.m_nSize = nSize;
+    if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return false;
+    const unsigned long long nSize = static_cast<unsigned long long>(st.st_size);
+    if (nSize >= static_cast<size_t>(-1) || nSize > PhysicalMemoryBytes()) return false;
+    char* pData = new (std::nothrow) char[static_cast<size_t>(nSize) + 1];
+    if (!pData) return false;
+    rBytes.m_pData.reset(pData);
+    AdviseLargeBuffer(pData, static_cast<size_t>(nSize));
+    size_t nDone = 0;
+    while (nDone < nSize) {
+        ssize_t n = ::read(file.Get(), pData + nDone, static_cast<size_t>(nSize) - nDone);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            rBytes = CFileBytes();  // an error, or a file that became shorter
+            return false;
+        }
+        nDone += static_cast<size_t>(n);
     }
-    std::fclose(f);
-    if (!bOk) rBytes = CFileBytes();
-    return bOk;
+    rBytes.m_nSize = nDone;
+    return true;
 }

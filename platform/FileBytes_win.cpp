@@ -3,24 +3,31 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 
 #include "platform/Handles_win.h"
+#include "platform/LargeBuffer.h"
 #include "platform/WinText_win.h"
 
 bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
 {
     rBytes = CFileBytes();
     // No sharing: a file another program holds open is not read.
-    // Owned: the allocation below may throw, and the file must be closed then too.
+    // Owned: the file is closed on every way out.
     CScopedKernelHandle file(ValidHandle(::CreateFileW(WinText(pszPath ? pszPath : u""), GENERIC_READ, 0, nullptr,
                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
     if (!file) return false;
     HANDLE h = file.Get();
+    // A device (CON waits for the keyboard, COM1 for the line) or a pipe is no disk file.
+    if (::GetFileType(h) != FILE_TYPE_DISK) return false;
     LARGE_INTEGER size{};
-    bool bOk = ::GetFileSizeEx(h, &size) != 0 && size.QuadPart >= 0;
+    bool bOk = ::GetFileSizeEx(h, &size) != 0 && size.QuadPart >= 0 &&
+               static_cast<unsigned long long>(size.QuadPart) < static_cast<size_t>(-1) &&
+               static_cast<unsigned long long>(size.QuadPart) <= PhysicalMemoryBytes();
     if (bOk) {
         size_t nSize = static_cast<size_t>(size.QuadPart);
-        char* pData = new char[nSize + 1];
+        char* pData = new (std::nothrow) char[nSize + 1];
+        if (!pData) return false;
         rBytes.m_pData.reset(pData);
         size_t nDone = 0;
         while (bOk && nDone < nSize) {

@@ -1,6 +1,7 @@
 #include "platform/LargeBuffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -17,4 +18,12 @@ void AdviseLargeBuffer(void* pBuffer, size_t nBytes)
     (void)pBuffer;
     (void)nBytes;
 #endif
+}
+
+unsigned long long PhysicalMemoryBytes()
+{
+    long nPages = ::sysconf(_SC_PHYS_PAGES);
+    long nPageSize = ::sysconf(_SC_PAGESIZE);
+    if (nPages <= 0 || nPageSize <= 0) return ~0ull;
+    return static_cast<unsigned long long>(nPages) * static_cast<unsigned long long>(nPageSize);
 }

@@ -19,19 +19,25 @@ __attribute__((no_sanitize_address)) size_t TextLength(const char16_t* psz)
     }
     if ((reinterpret_cast<uintptr_t>(psz) & 1) == 0) {
         const __m128i zero = _mm_setzero_si128();
-        auto block = [&](size_t i) { return _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(psz + i)), zero); };
+        const __m128i* pBlock = reinterpret_cast<const __m128i*>(psz + n);
         for (;;) {
             // Four blocks (64 bytes, one cache line when aligned so) a round while none holds the NUL.
-            if ((reinterpret_cast<uintptr_t>(psz + n) & 63) == 0) {
-                __m128i any = _mm_or_si128(_mm_or_si128(block(n), block(n + 8)), _mm_or_si128(block(n + 16), block(n + 24)));
+            if ((reinterpret_cast<uintptr_t>(pBlock) & 63) == 0) {
+                __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(_mm_load_si128(pBlock), zero),
+                                                        _mm_cmpeq_epi16(_mm_load_si128(pBlock + 1), zero)),
+                                           _mm_or_si128(_mm_cmpeq_epi16(_mm_load_si128(pBlock + 2), zero),
+                                                        _mm_cmpeq_epi16(_mm_load_si128(pBlock + 3), zero)));
                 if (_mm_movemask_epi8(any) == 0) {
-                    n += 32;
+                    pBlock += 4;
                     continue;
                 }
             }
-            int nMask = _mm_movemask_epi8(block(n));
-            if (nMask) return n + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(nMask))) / 2;
-            n += 8;
+            int nMask = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_load_si128(pBlock), zero));
+            if (nMask) {
+                n = static_cast<size_t>(reinterpret_cast<const char16_t*>(pBlock) - psz);
+                return n + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(nMask))) / 2;
+            }
+            ++pBlock;
         }
     }
     while (psz[n]) ++n;

@@ -24,4 +24,10 @@ got=$(grep -o '<tbody>.*</tbody>' "$work/dom.html" || true)
 expect_contains "$work/blank-err.txt" "Couldn't parse SQL" "the driver's error is reported"
 dump_dom "$work/blank.html" "$work/blank-dom.html"
 expect_contains "$work/blank-dom.html" '<tbody></tbody>' "no rows for a query that failed"
+
+# Date/Time columns: the date fields show their date, the time fields their time of day.
+"$ORDALEN_ACCESS_PAGE" "$db" Typed "$work/typed.html"
+dump_dom_tz UTC "$work/typed.html" "$work/typed-dom.html"
+expect_rows "$work/typed-dom.html" "$(date_cell 1 5 Tuesday 'March, 2024')$(event_cells 14:30 'Typed One')\
+$(date_cell 1 31 Tuesday 'December, 2024')$(event_cells 09:05 'Typed Two')" "rows of a table with Date/Time columns"
 finish

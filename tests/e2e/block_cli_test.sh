@@ -28,7 +28,7 @@ expect_contains "$work/out.txt" "m_breakpointData[-1]=10" "construction breakpoi
 
 # Bad names and values: message, exit code 2, the file unchanged.
 cp "$blk" "$work/before.blk"
-for bad in m_nPadding=wide m_crText=#12345 m_crText=red m_bOverflowHidden=2 m_nBreakpoint=1 m_nope=1 \
+for bad in m_nDataSource=7 m_nDataSource=-1 m_nPadding=wide m_crText=#12345 m_crText=red m_bOverflowHidden=2 m_nBreakpoint=1 m_nope=1 \
            'm_events[7]=X' m_events-=3 m_breakpointData-=9 m_breakpointData+=x m_nID+=1 'no assignment'; do
     expect_exit 2 "set $bad" "$ORDALEN_BLOCK" set "$blk" m_nPadding=3 "$bad"
     expect_contains "$work/err.txt" "is unchanged" "message for $bad"
@@ -47,6 +47,15 @@ for line in m_nDataSource=0 "m_strDataFile=$work/events.csv" m_crBorder=#102030 
             'm_events[2]=NEW|2024-05-01|10:00' 'm_breakpointData (4 entries)' 'm_breakpointData[3]=12|more'; do
     grep -qxF -- "$line" "$work/shown.txt" || fail "show after set lacks the line '$line'"
 done
+# Texts show on one line each, a backslash doubled, controls escaped: a value cannot forge a
+# line or reach the terminal as an escape sequence.
+expect_exit 0 "set texts with controls" "$ORDALEN_BLOCK" set "$work/before.blk" \
+    "m_strFontName=$(printf 'A\nm_nDataSource=1')" "m_strDateHeader=$(printf '\033[31mred\\x1B')"
+expect_exit 0 "show texts with controls" "$ORDALEN_BLOCK" show "$work/before.blk"
+expect_contains "$work/out.txt" 'm_strFontName=A\x0Am_nDataSource=1' "a newline in a text is shown escaped"
+expect_contains "$work/out.txt" 'm_strDateHeader=\x1B[31mred\\x1B' "an escape and a backslash are shown escaped"
+[ "$(grep -c '^m_nDataSource=' "$work/out.txt")" = 1 ] || fail "a text forged a line of show"
+if grep -q "$(printf '\033')" "$work/out.txt"; then fail "show printed an escape character"; fi
 expect_exit 0 "clear the lists" "$ORDALEN_BLOCK" set "$work/before.blk" m_events= m_breakpointData=
 expect_exit 0 "show cleared" "$ORDALEN_BLOCK" show "$work/before.blk"
 expect_contains "$work/out.txt" "m_events (0 records)" "emptied event list"

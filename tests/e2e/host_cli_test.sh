@@ -17,6 +17,8 @@ for id in '1abc' 'a b' 'a"b' '' '<x>'; do
 done
 [ ! -e "$work/bad/index.html" ] || fail "a page was written for a refused id"
 expect_exit 1 "missing module" "$ORDALEN_HOST" --module "$work/none.uqvx" info
+expect_exit 2 "--module without a value" "$ORDALEN_HOST" --module
+expect_contains "$work/err.txt" "--module needs a value" "message for --module without a value"
 
 expect_exit 0 "info" "$ORDALEN_HOST" info
 expect_contains "$work/out.txt" "caption: Ordalen" "info caption"

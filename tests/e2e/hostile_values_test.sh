@@ -33,4 +33,23 @@ dump_dom_tz UTC "$work/hostile.html" "$work/hostile.dom"
 expect_rows "$work/hostile.dom" "$(printf '%s' "$expected" | tr -d '\n')" "hostile values shown as text"
 # Each injected script would set the page title.
 expect_contains "$work/hostile.dom" "<title>Ordalen</title>" "no injected script ran"
+
+# Month and day names are text too, and a list too short for a date gives the empty text. A
+# data source kind this version does not know (put into the block's bytes, as ordalen-block
+# refuses it) gives an empty table, and the objects beside it still show.
+"$ORDALEN_BLOCK" new "$work/names.blk" >/dev/null
+"$ORDALEN_BLOCK" set "$work/names.blk" m_events= 'm_events+=Talk|2024-04-07|9:00' \
+    "m_strMonthNames=<img src=x onerror=$attack>,Feb,Mar,<b>Apr</b>" "m_strDayNames=<img src=y onerror=$attack>" >/dev/null
+"$ORDALEN_BLOCK" new "$work/short.blk" >/dev/null
+"$ORDALEN_BLOCK" set "$work/short.blk" m_events= 'm_events+=Short lists|2024-04-08|9:00' m_strMonthNames=Jan m_strDayNames=Sun >/dev/null
+"$ORDALEN_BLOCK" new "$work/unknown.blk" >/dev/null
+perl -0777 -pi -e 'substr($_, 8, 4) = pack("V", 7)' "$work/unknown.blk"
+"$ORDALEN_BLOCK" show "$work/unknown.blk" | grep -qx 'm_nDataSource=7' || fail "the block holds kind 7"
+"$ORDALEN_HOST" page --out "$work/names" --block "$work/unknown.blk" --block "$work/names.blk" --block "$work/short.blk" \
+    >/dev/null || fail "page of names and an unknown kind"
+dump_dom_tz UTC "$work/names/index.html" "$work/names.dom"
+expect_rows "$work/names.dom" "
+$(date_cell 1 7 "&lt;img src=y onerror=$attack&gt;" '&lt;b&gt;Apr&lt;/b&gt;, 2024')$(event_cells 9:00 Talk)
+$(date_cell 1 8 '' ', 2024')$(event_cells 9:00 'Short lists')" "names as text, an unknown kind as an empty table"
+expect_contains "$work/names.dom" "<title>Ordalen</title>" "no script ran from a name"
 finish

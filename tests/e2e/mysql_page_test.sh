@@ -76,9 +76,50 @@ page filtered 'm_strMySqlTable=ev`ents' 'm_strMySqlFilter=name <> "Hidden by the
 dump_dom_tz UTC "$work/filtered/served.html" "$work/filtered.dom"
 expect_rows "$work/filtered.dom" "$first_days" "filtered table"
 
-# A failing query stops the page with the database's message.
+# A failing query puts the database's message into the browser's console and the page goes on.
 page failing m_strMySqlTable=nosuch
-expect_contains "$work/failing/served.html" "SQL QUERY ERROR: Table 'evdb.nosuch' doesn't exist" "failed query"
+expect_contains "$work/failing/served.html" "   console.error(\"SQL QUERY ERROR: Table 'evdb.nosuch' doesn't exist\");" \
+    "failed query"
+
+# A table without some of the columns: their values are empty.
+sql -e "CREATE TABLE evdb.partial (id INT, name VARCHAR(50), startdate VARCHAR(20));
+    INSERT INTO evdb.partial VALUES (1, 'Only a name', '2024-07-04'); GRANT SELECT ON evdb.partial TO 'web'@'127.0.0.1';" ||
+    fail "setting up the partial table"
+page partial m_strMySqlTable=partial
+dump_dom_tz UTC "$work/partial/served.html" "$work/partial.dom"
+expect_rows "$work/partial.dom" "$(date_cell 1 4 Thursday 'July, 2024')$(event_cells '' 'Only a name')" "table without some columns"
+
+# Failures of the server, the login and the query on one page, beside an object with the sample
+# events: each failing object gets an empty table and the page goes on to its end. No warning
+# (which would name the user) reaches the page, and the query's message cannot end the script.
+unused_port=$(php -r '$s = stream_socket_server("tcp://127.0.0.1:0"); $n = stream_socket_get_name($s, false); echo substr($n, strrpos($n, ":") + 1);')
+hostile_table="x</script><img src=x onerror=$attack>"
+mkdir -p "$work/failures"
+make_page "$work/failures/index.php" \
+    --object down m_nDataSource=2 "m_strMySqlServer=127.0.0.1:$unused_port" m_strMySqlDatabase=evdb \
+        m_strMySqlUser=web m_strMySqlPassword=x m_strMySqlTable=ev \
+    --object password m_nDataSource=2 "m_strMySqlServer=127.0.0.1:$port" m_strMySqlDatabase=evdb \
+        m_strMySqlUser=web m_strMySqlPassword=wrong m_strMySqlTable=ev \
+    --object database m_nDataSource=2 "m_strMySqlServer=127.0.0.1:$port" m_strMySqlDatabase=nosuchdb \
+        m_strMySqlUser=web 'm_strMySqlPassword=pa'"'"'ss\wo$rd' m_strMySqlTable=ev \
+    --object hostile m_nDataSource=2 "m_strMySqlServer=127.0.0.1:$port" m_strMySqlDatabase=evdb \
+        m_strMySqlUser=web 'm_strMySqlPassword=pa'"'"'ss\wo$rd' "m_strMySqlTable=$hostile_table" \
+    --object samples
+run_php "$work/failures"
+[ "$(grep -c '   var events = \[\];' "$work/failures/served.html")" = 4 ] || fail "each failing object prints an empty list"
+if grep -q "web'@" "$work/failures/served.html"; then fail "a connection message reached the page"; fi
+if grep -q "<img" "$work/failures/served.html"; then fail "the query's message was written as markup"; fi
+expect_contains "$work/failures/served.html" "console.error(\"SQL QUERY ERROR: Table 'evdb.x\\u003C/script\\u003E\\u003Cimg" \
+    "the query's message is an escaped string"
+dump_dom_tz UTC "$work/failures/served.html" "$work/failures.dom"
+expect_rows "$work/failures.dom" "
+
+
+
+$(date_cell 1 1 Wednesday 'February, 2023')$(event_cells '12:30 PM - 2:00 PM' 'FIRST EVENT')\
+$(date_cell 1 12 Sunday 'February, 2023')$(event_cells '2:30 PM - 4:00 PM' 'SECOND EVENT')\
+$(date_cell 1 27 Monday 'February, 2023')$(event_cells '2:30 PM - 4:00 PM' 'THIRD EVENT')" "failing objects beside one that shows"
+expect_contains "$work/failures.dom" "<title>Ordalen</title>" "no injected markup ran"
 
 stop_server
 finish

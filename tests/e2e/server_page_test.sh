@@ -62,4 +62,81 @@ expect_rows "$work/missing.dom" "
 
 
 " "unreadable sources give empty tables"
+
+# Paths PHP 8 throws on rather than warns (empty, holding a NUL) and paths naming a folder: the
+# page is whole and every table empty. The NUL is put into the blocks' bytes, as no command line
+# can carry one: the marker Z Q Z of the path gets a NUL in place of its Q.
+mkdir -p "$work/paths/sub"
+make_page "$work/paths/index.php" \
+    --object ordalen1 m_nDataSource=1 m_strDataUrl= \
+    --object ordalen2 m_nDataSource=4 m_strDataUrl= \
+    --object ordalen3 m_nDataSource=1 m_strDataUrl=sub \
+    --object ordalen4 m_nDataSource=4 m_strDataUrl=sub
+nul_blocks=""
+for kind in 1 4; do
+    "$ORDALEN_BLOCK" new "$work/nul$kind.blk" >/dev/null
+    "$ORDALEN_BLOCK" set "$work/nul$kind.blk" m_nDataSource=$kind m_strDataUrl=sub/ZQZ.csv >/dev/null
+    perl -0777 -pi -e 's/Z\x00Q\x00Z\x00/Z\x00\x00\x00Z\x00/' "$work/nul$kind.blk"
+    nul_blocks="$nul_blocks --block $work/nul$kind.blk"
+done
+printf 'Z\0Z;2024-05-01;10:00\n' >"$work/paths/sub/Z"
+# shellcheck disable=SC2086
+"$ORDALEN_HOST" page --out "$work/paths-nul" $nul_blocks >/dev/null || fail "page with a NUL in its paths"
+run_php "$work/paths"
+cp "$work/paths/sub/Z" "$work/paths-nul/Z"
+run_php "$work/paths-nul"
+perl -0777 -ne "exit(index(\$_, q('sub/Z) . chr(0) . q(Z.csv')) < 0)" "$work/paths-nul/index.php" ||
+    fail "the NUL reaches the page"
+for folder in paths paths-nul; do
+    dump_dom_tz UTC "$work/$folder/served.html" "$work/$folder.dom"
+    [ "$(table_rows "$work/$folder.dom" | tr -d '\n')" = "" ] || fail "unusable paths give empty tables ($folder)"
+    [ "$(grep -c '<tbody></tbody>' "$work/$folder.dom")" = "$(grep -c '<table' "$work/$folder.dom")" ] ||
+        fail "every object of $folder still has its table"
+done
+
+# Separators that fgetcsv refuses (more than one byte in UTF-8) still cut the fields; one that
+# is a single byte keeps fgetcsv's quoting.
+mkdir -p "$work/separators"
+printf 'Section\302\2472024-05-01\302\2479:00\302\247\302\24710:00\r\n"Quoted"\302\2472024-05-01\302\24711:00\n' \
+    >"$work/separators/section.csv"
+printf 'Smile\360\237\230\2002024-05-02\360\237\230\2008:00\n' >"$work/separators/smile.csv"
+printf '"Tab\tquoted"\t2024-05-02\t9:00\n' >"$work/separators/tab.csv"
+make_page "$work/separators/index.php" \
+    --object ordalen1 m_nDataSource=1 m_strDataUrl=section.csv 'm_strSeparator=§' \
+    --object ordalen2 m_nDataSource=1 m_strDataUrl=smile.csv 'm_strSeparator=😀' \
+    --object ordalen3 m_nDataSource=1 m_strDataUrl=tab.csv "m_strSeparator=$(printf '\t')"
+run_php "$work/separators"
+dump_dom_tz UTC "$work/separators/served.html" "$work/separators.dom"
+expect_rows "$work/separators.dom" "$(date_cell 2 1 Wednesday 'May, 2024')$(event_cells '9:00 - 10:00' Section)$(next_row)$(event_cells 11:00 '"Quoted"')
+$(date_cell 1 2 Thursday 'May, 2024')$(event_cells 8:00 Smile)
+$(date_cell 1 2 Thursday 'May, 2024')$(event_cells 9:00 "$(printf 'Tab\tquoted')")" "multi-byte and tab separators"
+
+# JSON files with a byte order mark and one bad record among good ones: each bad record is
+# left out, on the server or in the browser, and the others show. The first file decodes whole
+# (a number out of range, an object where a text belongs, a missing start time, a number as a
+# title); the second does not (a lone surrogate escape, nesting deeper than PHP decodes, a cut
+# at the end) and is decoded record by record.
+mkdir -p "$work/records"
+deep="$(printf '%600s' '' | tr ' ' '[')$(printf '%600s' '' | tr ' ' ']')"
+printf '\357\273\277[{"title":"Kept","date":"2024-06-01","starttime":"9:00","endtime":"","url":""},
+ {"title":"Too large","date":"2024-06-01","starttime":"10:00","endtime":1e400},
+ {"title":"Object date","date":{"toString":1},"starttime":"8:00"},
+ {"title":"Object title","date":"2024-06-01","starttime":"8:00","title":{"a":1}},
+ {"title":"No start","date":"2024-06-02","endtime":"11:00"},
+ {"title":42,"date":"2024-06-02","starttime":"10:00","url":null}]\n' >"$work/records/whole.json"
+printf '\357\273\277 [{"title":"First \\u00e9","date":"2024-06-03","starttime":"9:00"},
+ {"title":"Lone \\ud800 surrogate","date":"2024-06-03","starttime":"10:00"},
+ {"title":"Deep","date":"2024-06-03","x":%s},
+ {"title":"Brackets ]}, in text \\" here","date":"2024-06-03","starttime":"11:00"},
+ {"title":"Last whole","date":"2024-06-04"},
+ {"title":"Cut short","date":"2024-06-04"' "$deep" >"$work/records/pieces.json"
+make_page "$work/records/index.php" \
+    --object ordalen1 m_nDataSource=4 m_strDataUrl=whole.json \
+    --object ordalen2 m_nDataSource=4 m_strDataUrl=pieces.json
+run_php "$work/records"
+dump_dom_tz UTC "$work/records/served.html" "$work/records.dom"
+expect_rows "$work/records.dom" "$(date_cell 1 1 Saturday 'June, 2024')$(event_cells 9:00 Kept)\
+$(date_cell 2 2 Sunday 'June, 2024')$(event_cells ' - 11:00' 'No start')$(next_row)$(event_cells 10:00 42)
+$(date_cell 2 3 Monday 'June, 2024')$(event_cells 9:00 'First é')$(next_row)$(event_cells 11:00 'Brackets ]}, in text " here')\
+$(date_cell 1 4 Tuesday 'June, 2024')$(event_cells '' 'Last whole')" "bad JSON records left out, the others shown"
 finish

@@ -36,6 +36,16 @@ expect_exit 1 "find a missing name" "$ORDALEN_HOST" site "$site" --find nowhere
 expect_contains "$work/out.txt" "not found: nowhere" "missing name"
 expect_exit 1 "the root is not searched" "$ORDALEN_HOST" site "$site" --find "événements"
 
+# Values holding an escape sequence, a newline that would forge an element's line and a C1
+# control print escaped, one line per element.
+printf '<site name="\033]0;owned\007\033[2J"><page name="a\n   page name=forged" url="C:\\x0A\302\233x"/></site>' \
+    >"$work/controls.xml"
+expect_exit 0 "site with controls in values" "$ORDALEN_HOST" site "$work/controls.xml"
+printf '%s\n' 'site name="\x1B]0;owned\x07\x1B[2J"' '   page name="a\x0A   page name=forged" url="C:\\x0A\u009Bx"' \
+    >"$work/want-controls.txt"
+cmp -s "$work/out.txt" "$work/want-controls.txt" || fail "tree with controls: $(diff "$work/want-controls.txt" "$work/out.txt")"
+if grep -q "$(printf '\033')" "$work/out.txt"; then fail "site printed an escape character"; fi
+
 : >"$work/empty.xml"
 expect_exit 0 "empty file" "$ORDALEN_HOST" site "$work/empty.xml"
 expect_contains "$work/out.txt" "(empty tree)" "empty tree"

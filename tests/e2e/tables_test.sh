@@ -25,6 +25,14 @@ expect_exit 1 "folder" "$ORDALEN_HOST" tables "$db"
 expect_exit 1 "not a database" "$ORDALEN_HOST" tables "$db/README.md"
 expect_contains "$work/err.txt" "README.md\" could not be opened" "a file that is not a database is named"
 
+# A ";" in the path would let the path add a DRIVER= of its own choosing: refused by name.
+mkdir -p "$work/a;DRIVER=nolib.so"
+cp "$db/events.mdb" "$work/a;DRIVER=nolib.so/"
+expect_exit 1 "path holding a semicolon" "$ORDALEN_HOST" tables "$work/a;DRIVER=nolib.so/events.mdb"
+expect_contains "$work/err.txt" "nolib.so/events.mdb\" cannot be opened: the database driver takes no file name holding" \
+    "a path holding a semicolon is refused"
+[ ! -s "$work/out.txt" ] || fail "a refused path lists nothing: $(cat "$work/out.txt")"
+
 expect_exit 2 "no database" "$ORDALEN_HOST" tables
 expect_exit 2 "two databases" "$ORDALEN_HOST" tables "$db/events.mdb" "$db/notables.mdb"
 expect_exit 2 "--table without a value" "$ORDALEN_HOST" tables "$db/events.mdb" --table

@@ -44,3 +44,21 @@ TEST(FileBytes, FileHeldOpenByAnotherProgramIsNotRead)
     EXPECT_EQ(std::string(bytes.Data(), bytes.m_nSize), "a;b\r\n");
     ::DeleteFileW(path.c_str());
 }
+
+// A device never ends (CON waits for the keyboard) and a file larger than memory cannot be read
+// whole: both fail at once, before anything is allocated.
+TEST(FileBytes, DevicesAndFilesLargerThanMemoryAreNotRead)
+{
+    CFileBytes bytes;
+    EXPECT_FALSE(ReadFileBytes(u"NUL", bytes));
+    std::wstring path = TempFile(L"ordalen-huge.csv");
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size{};
+    size.QuadPart = 8ll << 40;
+    EXPECT_TRUE(::SetFilePointerEx(h, size, nullptr, FILE_BEGIN) && ::SetEndOfFile(h));
+    ::CloseHandle(h);
+    EXPECT_FALSE(ReadFileBytes(reinterpret_cast<const char16_t*>(path.c_str()), bytes));
+    EXPECT_EQ(bytes.m_nSize, 0u);
+    ::DeleteFileW(path.c_str());
+}

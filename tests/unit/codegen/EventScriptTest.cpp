@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -75,7 +79,32 @@ const CString kFunctionsToGrouping = Lines({
     u".toLowerCase();",
     u"      return scheme !== 'javascript' && scheme !== 'vbscript' && scheme !== 'data';",
     u"   }",
-    u"   events = events.filter(function(event)",
+    u"   events = events.map(function(event)",
+    u"   {",
+    u"      if (!event || typeof event !== 'object')",
+    u"      {",
+    u"         return null;",
+    u"      }",
+    u"      var texts = {};",
+    u"      for (var name of ['title', 'date', 'starttime', 'endtime', 'url'])",
+    u"      {",
+    u"         var value = event[name];",
+    u"         if (value == null)",
+    u"         {",
+    u"            value = '';",
+    u"         }",
+    u"         else if (typeof value === 'number')",
+    u"         {",
+    u"            value = String(value);",
+    u"         }",
+    u"         else if (typeof value !== 'string')",
+    u"         {",
+    u"            return null;",
+    u"         }",
+    u"         texts[name] = value;",
+    u"      }",
+    u"      return texts;",
+    u"   }).filter(function(event)",
     u"   {",
     u"      return event && !isNaN(new Date(event.date)) && !isNaN(new Date(event.date + 'T00:00:00'));",
     u"   });",
@@ -129,8 +158,8 @@ const CString kRendering = Lines({
     u"      html += '<tr>';",
     u"      html += '<td class=\"date\" rowspan=\"' + eventsForDate.length + '\">';",
     u"      html += '<div class=\"dayofmonth\">' + dayofmonth + '</div>';",
-    u"      html += '<div class=\"dayofweek\">' + dayofweek + '</div>';",
-    u"      html += '<div class=\"monthyear\">' + month + ', ' + year + '</div>';",
+    u"      html += '<div class=\"dayofweek\">' + escapeHtml(dayofweek) + '</div>';",
+    u"      html += '<div class=\"monthyear\">' + escapeHtml(month) + ', ' + year + '</div>';",
     u"      html += '</td>';",
     u"      for (var i = 0; i < eventsForDate.length; i++)",
     u"      {",
@@ -299,11 +328,15 @@ TEST(EventScript, EmptyNameSettingsUseTheBrowsersNamesEachOnItsOwn)
               kOpening + u"   var events = [\r\n   ];\r\n   var monthNames = ['a'];\r\n" + Tail(true, false));
 }
 
-TEST(EventScript, KindOutsideTheRangeWritesNoEventsDeclaration)
+// A damaged block, or one from a later version, still gives a script that runs: an empty table.
+TEST(EventScript, KindOutsideTheRangeWritesAnEmptyEventsArray)
 {
-    CTessaroExtension x;
-    x.m_nDataSource = 6;
-    EXPECT_EQ(x.GetHeaderHtml(), kOpening + kDefaultNames + Tail(true, true));
+    for (int nKind : {-1, 6, 7, 0x7FFFFFFF}) {
+        CTessaroExtension x;
+        x.m_nDataSource = nKind;
+        EXPECT_EQ(x.GetHeaderHtml(), kOpening + u"   var events = [\r\n   ];\r\n" + kDefaultNames + Tail(true, true))
+            << nKind;
+    }
 }
 
 std::filesystem::path WriteCsv(const char* pszName, const std::string& bytes)
@@ -378,6 +411,30 @@ TEST(EventScript, MissingLocalFileGivesAnEmptyArrayAndTheRestUnchanged)
     x.m_strDataFile = CString((std::filesystem::path(testing::TempDir()) / "no-such.csv").u16string());
     EXPECT_EQ(x.GetHeaderHtml(), kOpening + u"   var events = [\r\n   ];\r\n" + kDefaultNames + Tail(true, true));
 }
+
+#ifndef _WIN32
+// A file larger than memory, or one that would block its reader, gives an empty table, not a
+// host stopped by a memory failure or waiting for ever.
+TEST(EventScript, LocalFileThatCannotBeReadWholeGivesAnEmptyArrayAndTheRestUnchanged)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordalen-script";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path huge = folder / "huge.csv", fifo = folder / "waiting.csv";
+    std::ofstream(huge, std::ios::binary).close();
+    std::filesystem::resize_file(huge, 8ull << 40);
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {huge, fifo}) {
+        CTessaroExtension x;
+        x.m_nDataSource = DS_CSV_LOCAL;
+        x.m_strDataFile = CString(path.u16string());
+        EXPECT_EQ(x.GetHeaderHtml(), kOpening + u"   var events = [\r\n   ];\r\n" + kDefaultNames + Tail(true, true))
+            << path;
+    }
+    std::filesystem::remove(huge);
+    std::filesystem::remove(fifo);
+}
+#endif
 
 struct CEscapeCase {
     const char* pszName;

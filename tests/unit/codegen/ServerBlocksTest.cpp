@@ -37,13 +37,14 @@ const CString kEncodingAndEvents = Lines({
     u"   var events = <?php echo $events_json; ?>;",
 });
 
-CString CsvBlock(const CString& strOpenLine, const CString& strReadLine)
+CString CsvBlock(const CString& strPathLine, const CString& strReadLines)
 {
-    return Lines({u"<?php", u"   $events = array();"}) + strOpenLine + u"\r\n" +
-           Lines({u"   {", u"      $fields = ['title', 'date', 'starttime', 'enddate', 'endtime', 'color', 'url'];"}) +
-           strReadLine + u"\r\n" +
+    return Lines({u"<?php", u"   $events = array();"}) + strPathLine + u"\r\n" +
+           Lines({u"   if ($events_path !== '' && strpos($events_path, \"\\0\") === FALSE && "
+                  u"($handle = @fopen($events_path, 'r')) !== FALSE)",
+                  u"   {", u"      $fields = ['title', 'date', 'starttime', 'enddate', 'endtime', 'color', 'url'];"}) +
+           strReadLines +
            Lines({
-               u"      {",
                u"         $event = array();",
                u"         foreach ($fields as $i => $col)",
                u"         {",
@@ -62,14 +63,15 @@ TEST(ServerBlocks, CsvOnlineGivesTheWholeBlock)
     CTessaroExtension x;
     x.m_nDataSource = DS_CSV_ONLINE;
     x.m_strDataUrl = u"data/events.csv";
-    EXPECT_EQ(BlockOf(x), CsvBlock(u"   if (($handle = @fopen('data/events.csv', 'r')) !== FALSE)",
-                                   u"      while (($row = fgetcsv($handle, 0, ';', '\"', '\\\\')) !== FALSE)"));
+    EXPECT_EQ(BlockOf(x), CsvBlock(u"   $events_path = 'data/events.csv';",
+                                   Lines({u"      while (($row = @fgetcsv($handle, 0, ';', '\"', '\\\\')) !== FALSE)",
+                                          u"      {"})));
 }
 
 struct CSeparatorCase {
     const char* pszName;
     const char16_t* pszSetting;
-    const char16_t* pszWritten;
+    CString strReadLines;
 };
 
 class CsvOnlineSeparator : public testing::TestWithParam<CSeparatorCase> {};
@@ -79,14 +81,34 @@ TEST_P(CsvOnlineSeparator, IsTheFirstCharacterOrSemicolon)
     CTessaroExtension x;
     x.m_nDataSource = DS_CSV_ONLINE;
     x.m_strSeparator = GetParam().pszSetting;
-    EXPECT_NE(BlockOf(x).Find(u"      while (($row = fgetcsv($handle, 0, '" + CString(GetParam().pszWritten) +
-                              u"', '\"', '\\\\')) !== FALSE)\r\n"),
-              -1);
+    EXPECT_NE(BlockOf(x).Find(u"      $fields = ['title', 'date', 'starttime', 'enddate', 'endtime', 'color', 'url'];\r\n" +
+                              GetParam().strReadLines + u"         $event = array();\r\n"),
+              -1)
+        << BlockOf(x);
+}
+
+CString CsvRead(const CString& strSeparator)
+{
+    return u"      while (($row = @fgetcsv($handle, 0, '" + strSeparator + u"', '\"', '\\\\')) !== FALSE)\r\n      {\r\n";
+}
+
+// fgetcsv refuses a separator of more than one byte: such a character cuts the lines itself.
+CString LineSplit(const CString& strSeparator)
+{
+    return u"      while (($line = @fgets($handle)) !== FALSE)\r\n      {\r\n         $row = explode('" + strSeparator +
+           u"', rtrim($line, \"\\r\\n\"));\r\n";
 }
 
 const CSeparatorCase kSeparatorCases[] = {
-    {"Semicolon", u";", u";"}, {"EmptyMeansSemicolon", u"", u";"}, {"FirstOfTwo", u",;", u","},
-    {"Apostrophe", u"'", u"\\'"}, {"Backslash", u"\\", u"\\\\"},
+    {"Semicolon", u";", CsvRead(u";")},
+    {"EmptyMeansSemicolon", u"", CsvRead(u";")},
+    {"FirstOfTwo", u",;", CsvRead(u",")},
+    {"Apostrophe", u"'", CsvRead(u"\\'")},
+    {"Backslash", u"\\", CsvRead(u"\\\\")},
+    {"LastAsciiCharacter", u"\x7F", CsvRead(u"\x7F")},
+    {"SectionSignCutsLines", u"\u00A7;", LineSplit(u"\u00A7")},
+    {"CjkCutsLines", u"\u3001", LineSplit(u"\u3001")},
+    {"SurrogatePairIsOneCharacter", u"\U0001F600x", LineSplit(u"\U0001F600")},
 };
 
 INSTANTIATE_TEST_SUITE_P(All, CsvOnlineSeparator, testing::ValuesIn(kSeparatorCases),
@@ -94,27 +116,50 @@ INSTANTIATE_TEST_SUITE_P(All, CsvOnlineSeparator, testing::ValuesIn(kSeparatorCa
 
 CString MySqlBlock(const CString& strConnection, const CString& strQuery)
 {
-    return Lines({u"<?php", u"   mysqli_report(MYSQLI_REPORT_OFF);"}) + strConnection +
+    return Lines({u"<?php"}) + strConnection +
            Lines({
-               u"   $db = mysqli_connect($mysql_host, $mysql_user, $mysql_password);",
-               u"   mysqli_select_db($db, $mysql_database);",
-               u"   mysqli_set_charset($db, 'utf8');",
+               u"   $events = array();",
+               u"   $events_error = '';",
+               u"   $db = FALSE;",
+               u"   if (function_exists('mysqli_connect'))",
+               u"   {",
+               u"      mysqli_report(MYSQLI_REPORT_OFF);",
+               u"      $db = @mysqli_connect($mysql_host, $mysql_user, $mysql_password);",
+               u"   }",
+               u"   if ($db && @mysqli_select_db($db, $mysql_database))",
+               u"   {",
+               u"      mysqli_set_charset($db, 'utf8');",
            }) +
            strQuery + u"\r\n" +
            Lines({
-               u"   $result = mysqli_query($db, $sql) or die('SQL QUERY ERROR: ' . mysqli_error($db));",
-               u"   $events = array();",
-               u"   while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
-               u"   {",
-               u"      $event = array(",
-               u"      'title' => $row['name'],",
-               u"      'date' => $row['startdate'],",
-               u"      'starttime' => $row['starttime'],",
-               u"      'endtime' => $row['endtime'],",
-               u"      'url' => $row['url']);",
-               u"      $events[] = $event;",
+               u"      $result = mysqli_query($db, $sql);",
+               u"      if ($result === FALSE)",
+               u"      {",
+               u"         $events_error = 'SQL QUERY ERROR: ' . mysqli_error($db);",
+               u"      }",
+               u"      else",
+               u"      {",
+               u"         while ($row = mysqli_fetch_array($result, MYSQLI_ASSOC))",
+               u"         {",
+               u"            $event = array(",
+               u"            'title' => isset($row['name']) ? $row['name'] : '',",
+               u"            'date' => isset($row['startdate']) ? $row['startdate'] : '',",
+               u"            'starttime' => isset($row['starttime']) ? $row['starttime'] : '',",
+               u"            'endtime' => isset($row['endtime']) ? $row['endtime'] : '',",
+               u"            'url' => isset($row['url']) ? $row['url'] : '');",
+               u"            $events[] = $event;",
+               u"         }",
+               u"      }",
                u"   }",
-               u"   mysqli_close($db);",
+               u"   if ($db)",
+               u"   {",
+               u"      mysqli_close($db);",
+               u"   }",
+               u"   if ($events_error !== '')",
+               u"   {",
+               u"      echo '   console.error(' . json_encode($events_error, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | "
+               u"JSON_INVALID_UTF8_SUBSTITUTE) . \");\\r\\n\";",
+               u"   }",
            }) +
            kEncodingAndEvents;
 }
@@ -134,7 +179,7 @@ TEST(ServerBlocks, MySqlWithoutFilterQueriesTheWholeTable)
                                          u"   $mysql_user = 'web';",
                                          u"   $mysql_password = 's3cret';",
                                      }),
-                                     u"   $sql = \"SELECT * FROM `events`\";"));
+                                     u"      $sql = \"SELECT * FROM `events`\";"));
 }
 
 TEST(ServerBlocks, MySqlFilterFollowsTheTableName)
@@ -143,7 +188,7 @@ TEST(ServerBlocks, MySqlFilterFollowsTheTableName)
     x.m_nDataSource = DS_MYSQL_ONLINE;
     x.m_strMySqlTable = u"events";
     x.m_strMySqlFilter = u"startdate >= '2024-01-01'";
-    EXPECT_NE(BlockOf(x).Find(u"\r\n   $sql = \"SELECT * FROM `events` WHERE startdate >= '2024-01-01'\";\r\n"), -1);
+    EXPECT_NE(BlockOf(x).Find(u"\r\n      $sql = \"SELECT * FROM `events` WHERE startdate >= '2024-01-01'\";\r\n"), -1);
 }
 
 TEST(ServerBlocks, MySqlSettingsAreEscapedForTheirLiterals)
@@ -162,22 +207,40 @@ TEST(ServerBlocks, MySqlSettingsAreEscapedForTheirLiterals)
                                          u"   $mysql_user = 'o\\'neil';",
                                          u"   $mysql_password = 'p\\'w\\\\\\'; echo 1; //';",
                                      }),
-                                     u"   $sql = \"SELECT * FROM `ev``il\\\"\\$t` WHERE name <> \\\"\\$x\\\\\\\" {\\$y}\";"));
+                                     u"      $sql = \"SELECT * FROM `ev``il\\\"\\$t` WHERE name <> \\\"\\$x\\\\\\\" {\\$y}\";"));
 }
 
-TEST(ServerBlocks, JsonOnlineGivesTheWholeBlock)
+// What the JSON block does with files is tried with php-cli (server_page_test.sh); here, where
+// its setting goes and how it ends.
+TEST(ServerBlocks, JsonOnlineOpensTheEscapedPathOnlyWhenUsableAndEncodesEachRecord)
 {
     CTessaroExtension x;
     x.m_nDataSource = DS_JSON_ONLINE;
     x.m_strDataUrl = u"it's\\events.json";
-    EXPECT_EQ(BlockOf(x), Lines({
-                              u"<?php",
-                              u"   $events_json = @file_get_contents('it\\'s\\\\events.json');",
-                              u"   $events = ($events_json === FALSE) ? NULL : json_decode($events_json, FALSE, 512, "
-                              u"JSON_INVALID_UTF8_SUBSTITUTE);",
-                              u"   $events_json = is_array($events) ? json_encode($events, JSON_UNESCAPED_SLASHES | "
-                              u"JSON_HEX_TAG | JSON_INVALID_UTF8_SUBSTITUTE) : FALSE;",
-                          }) + kEncodingAndEvents.Mid(kEncodingAndEvents.Find(u"   if (")));
+    CString strBlock = BlockOf(x);
+    EXPECT_EQ(strBlock.Left(strBlock.Find(u"   $events = array();")),
+              Lines({
+                  u"<?php",
+                  u"   $events_path = 'it\\'s\\\\events.json';",
+                  u"   $events_text = ($events_path !== '' && strpos($events_path, \"\\0\") === FALSE) ? "
+                  u"@file_get_contents($events_path) : FALSE;",
+              }));
+    const CString strEnd = Lines({
+        u"   $events_parts = array();",
+        u"   foreach ($events as $event)",
+        u"   {",
+        u"      $event_json = json_encode($event, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_INVALID_UTF8_SUBSTITUTE);",
+        u"      if ($event_json !== FALSE)",
+        u"      {",
+        u"         $events_parts[] = $event_json;",
+        u"      }",
+        u"   }",
+        u"   $events_json = '[' . implode(',', $events_parts) . ']';",
+        u"?>",
+        u"   var events = <?php echo $events_json; ?>;",
+    });
+    EXPECT_EQ(strBlock.Right(strEnd.GetLength()), strEnd);
+    EXPECT_EQ(strBlock.Find(u"it's"), -1);
 }
 
 TEST(ServerBlocks, ServerKindsWriteNoArrayLiteralAndEndWithTheSameEventsLine)

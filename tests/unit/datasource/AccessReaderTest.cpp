@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
+#include "datasource/AccessDatabase.h"
+#include "datasource/MemoryTableCombo.h"
+#include "datasource/TableList.h"
 #include "tests/unit/datasource/AccessTestSupport.h"
 
 namespace {
@@ -25,8 +29,9 @@ const CReadCase kReadCases[] = {
       u"Board Meeting;2024-03-20;14:30;2024-03-20;16:00;#FF9999;https://example.com/board?id=5&x=1;"
       u"Quarterly review & budget <draft>.",
       u"Open Day;2024-04-12;;2024-04-13;;#99CCCC"}},
-    {"DateTimeColumnsInOdbcTextForm", u"Typed",
-     {u"Typed One;2024-03-05 00:00:00;1899-12-30 14:30:00", u"Typed Two;2024-12-31 18:45:00;1899-12-30 09:05:00"}},
+    // Date/Time columns arrive as "YYYY-MM-DD HH:MM:SS"; the date field takes the date part
+    // (Typed Two's date also holds a time of day), the time field the time of day.
+    {"DateTimeColumnsGiveDateAndTimeOfDay", u"Typed", {u"Typed One;2024-03-05;14:30", u"Typed Two;2024-12-31;09:05"}},
     {"EmptyTableGivesNoRows", u"Empty", {}},
     {"BracketedNameWithBlank", u"[My Events]",
      {u"Picnic in the Park;2024-05-01;12:00 PM;2024-05-01;3:00 PM;#CCFFCC;https://example.com/picnic;Bring a blanket."}},
@@ -85,6 +90,90 @@ INSTANTIATE_TEST_SUITE_P(Access, UnreadableDatabase,
                                            CUnreadableCase{"Folder", AccessData("")},
                                            CUnreadableCase{"NotADatabase", AccessData("README.md")}),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+struct CDateTimeCase {
+    const char* pszName;
+    const char16_t* pszValue;
+    const char16_t* pszDate;
+    const char16_t* pszTime;
+};
+
+class DateTimeFieldText : public ::testing::TestWithParam<CDateTimeCase> {};
+
+TEST_P(DateTimeFieldText, DateFieldsTakeTheDateAndTimeFieldsTheTimeOfDay)
+{
+    EXPECT_EQ(AccessDateTimeFieldText(GetParam().pszValue, false), CString(GetParam().pszDate));
+    EXPECT_EQ(AccessDateTimeFieldText(GetParam().pszValue, true), CString(GetParam().pszTime));
+}
+
+const CDateTimeCase kDateTimeCases[] = {
+    {"Timestamp", u"2024-03-05 14:30:00", u"2024-03-05", u"14:30"},
+    {"TimeOfDayOnAccessBaseDate", u"1899-12-30 09:05:00", u"1899-12-30", u"09:05"},
+    {"WithFraction", u"2024-12-31 23:59:59.997", u"2024-12-31", u"23:59"},
+    {"WithoutSeconds", u"2024-12-31 07:15", u"2024-12-31", u"07:15"},
+    {"DateAlone", u"2024-03-05", u"2024-03-05", u"2024-03-05"},
+    {"TimeAlone", u"14:30:00", u"14:30:00", u"14:30"},
+    {"Empty", u"", u"", u""},
+    {"NotADate", u"2:30 PM", u"2:30 PM", u"2:30 PM"},
+    {"BrokenTime", u"2024-03-05 1:30:00", u"2024-03-05 1:30:00", u"2024-03-05 1:30:00"},
+    {"ShortDate", u"2024-3-5 14:30:00", u"2024-3-5 14:30:00", u"2024-3-5 14:30:00"},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, DateTimeFieldText, ::testing::ValuesIn(kDateTimeCases),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+// A copy of events.mdb at ORDALEN_TEST_WORK/access/FOLDER/events.mdb, by its native path.
+CString CopyOfEvents(const std::string& strFolder)
+{
+    const std::filesystem::path folder = std::filesystem::u8path(std::string(ORDALEN_TEST_WORK) + "/access/" + strFolder);
+    std::filesystem::create_directories(folder);
+    // Removed first: MinGW's copy_file refuses to overwrite whatever the options say.
+    std::filesystem::remove(folder / "events.mdb");
+    std::filesystem::copy_file(std::string(ORDALEN_TEST_DATA) + "/access/events.mdb", folder / "events.mdb");
+    return CString::FromUtf8(std::string(ORDALEN_TEST_WORK) + "/access/" + strFolder + "/events.mdb");
+}
+
+class AccessPathInConnectString : public ReportedErrors, public ::testing::WithParamInterface<const char*> {};
+
+// A ";" would end the path and start attributes of the path's own choosing (a DRIVER= naming a
+// library the driver manager loads); the driver reads braces as part of the path, so quoting
+// is no way out. Such a path is refused with a message naming it, from both operations.
+TEST_P(AccessPathInConnectString, HoldingSeparatorsOrBracesIsRefusedByName)
+{
+    const CString strPath = CopyOfEvents(GetParam());
+    const CString strMessage = u"The Access database \"" + strPath +
+                               u"\" cannot be opened: the database driver takes no file name holding \";\", \"{\" or "
+                               u"\"}\". Rename the file or its folder.";
+    EXPECT_FALSE(IsConnectablePath(strPath));
+    CStringArray rows;
+    EXPECT_EQ(ReadAccessTable(strPath, u"Events", rows), 0);
+    EXPECT_TRUE(rows.IsEmpty());
+    CMemoryTableCombo combo;
+    CString strTable(u"Events");
+    FillTableCombo(combo, strPath, strTable);
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(strTable, u"Events");
+    ASSERT_EQ(Reports().size(), 2u);
+    for (const CReport& report : Reports()) {
+        EXPECT_EQ(report.m_strMessage, strMessage);
+        EXPECT_EQ(report.m_nType, kMbIconExclamation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Access, AccessPathInConnectString,
+                         ::testing::Values("db;DRIVER=nolib.so", "db;DSN=other", "{braced}", "closing}brace"));
+
+// Other characters a file name may hold reach the driver as they are, and the table is read.
+TEST_F(AccessReaderErrors, OtherUnusualCharactersInThePathStillRead)
+{
+    const CString strPath = CopyOfEvents("it's a=b (copy) [1] #2");
+    EXPECT_TRUE(IsConnectablePath(strPath));
+    CStringArray rows;
+    EXPECT_EQ(ReadAccessTable(strPath, u"Empty", rows), 1);
+    EXPECT_EQ(ReadAccessTable(strPath, u"Events", rows), 1);
+    EXPECT_EQ(rows.GetSize(), 6);
+    EXPECT_TRUE(Reports().empty()) << Reports().front().m_strMessage;
+}
 
 TEST_F(AccessReaderErrors, ErrorWithoutAnyTextStillSaysSomething)
 {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,6 +87,27 @@ TEST(CsvReader, MissingFileGivesZeroAndLeavesTheListAlone)
     EXPECT_EQ(ReadCsvLines(PathText(TestFolder()), lines), 0) << "a folder is not a file";
     EXPECT_EQ(lines.GetSize(), 1);
 }
+
+#ifndef _WIN32
+// A FIFO would hold the open until some program writes to it, /dev/zero never ends, and a
+// file larger than memory cannot be read whole: each gives no lines at once.
+TEST(CsvReader, NoRegularFileOrAFileLargerThanMemoryGivesZeroAtOnce)
+{
+    const std::filesystem::path fifo = TestFolder() / "waiting.csv";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path huge = WriteFile("huge.csv", "");
+    std::filesystem::resize_file(huge, 8ull << 40);
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero"), huge}) {
+        CStringArray lines;
+        lines.Add(u"kept");
+        EXPECT_EQ(ReadCsvLines(PathText(path), lines), 0) << path;
+        EXPECT_EQ(Lines(lines), std::vector<CString>{u"kept"}) << path;
+    }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(huge);
+}
+#endif
 
 TEST(CsvReader, AppendsAfterWhatTheListHolds)
 {

@@ -49,6 +49,15 @@ TEST(SiteText, DescribesTheTreeIndentedWithAttributesInWrittenOrder)
     EXPECT_EQ(doc.GetNextChild(&doc.m_root), nullptr) << "the cursors are not moved";
 }
 
+// A value cannot start a terminal's escape sequence, forge a line of the tree or reorder it.
+TEST(SiteText, NamesAndValuesAreShownOnOneLineWithControlsEscaped)
+{
+    CXmlDocument doc;
+    doc.Parse(u"<s\u0085x a=\"1\n   page name=forged\" b=\"\x1B[2J\u202Egpj.exe\" c=\"C:\\x0A\"/>");
+    EXPECT_EQ(DescribeSiteTree(doc.m_root),
+              "s\\u0085x a=\"1\\x0A   page name=forged\" b=\"\\x1B[2J\\u202Egpj.exe\" c=\"C:\\\\x0A\"\n");
+}
+
 TEST(SiteText, EmptyTree)
 {
     CXmlDocument doc;

@@ -1,0 +1,143 @@
+// The host's file writes replace a file only once the new bytes are whole; its reads take
+// regular files only. Natively and under Wine.
+#include "host/HostPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::path(testing::TempDir()) /
+                   ("ordalen-host-files-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::string Path(const char* pszName) const { return (m_folder / pszName).u8string(); }
+    void Put(const char* pszName, const std::string& strBytes) const
+    {
+        std::ofstream(m_folder / pszName, std::ios::binary) << strBytes;
+    }
+    std::string Get(const char* pszName) const
+    {
+        std::ifstream in(m_folder / pszName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The names in the folder: a temporary file left behind shows here.
+    std::set<std::string> Entries() const
+    {
+        std::set<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(m_folder)) names.insert(e.path().filename().u8string());
+        return names;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(HostFiles, WriteReplacesTheFileAndLeavesNothingBeside)
+{
+    Put("page.html", "old bytes, longer than the new ones");
+    ASSERT_TRUE(WriteWholeFile(Path("page.html"), "new"));
+    EXPECT_EQ(Get("page.html"), "new");
+    ASSERT_TRUE(WriteWholeFile(Path("fresh.blk"), std::string("\0\xFF", 2)));
+    EXPECT_EQ(Get("fresh.blk"), std::string("\0\xFF", 2));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"page.html", "fresh.blk"}));
+}
+
+TEST_F(HostFiles, AbandonedWriteLeavesTheOldFileAndRemovesItsTemporary)
+{
+    Put("ev.blk", "old");
+    {
+        CReplacingFile file(Path("ev.blk"));
+        ASSERT_NE(file.File(), nullptr);
+        EXPECT_EQ(fs::path(fs::u8path(file.TemporaryName())).parent_path(), m_folder);
+        std::fputs("half of the new bytes", file.File());
+        std::fflush(file.File());
+        EXPECT_EQ(Get("ev.blk"), "old");
+        EXPECT_EQ(Entries().size(), 2u);
+    }
+    EXPECT_EQ(Get("ev.blk"), "old");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"ev.blk"}));
+}
+
+TEST_F(HostFiles, FailedRenameLeavesTheTargetAndRemovesTheTemporary)
+{
+    // A folder cannot be replaced by a file.
+    fs::create_directories(m_folder / "index.html" / "inside");
+    EXPECT_FALSE(WriteWholeFile(Path("index.html"), "page"));
+    EXPECT_TRUE(fs::is_directory(m_folder / "index.html" / "inside"));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"index.html"}));
+    // Nor can a file be made in a folder that does not exist.
+    EXPECT_FALSE(WriteWholeFile(Path("none/index.html"), "page"));
+    EXPECT_FALSE(CReplacingFile(Path("none/index.html")).Commit());
+}
+
+TEST_F(HostFiles, ReadTakesRegularFilesOnly)
+{
+    Put("site.xml", "<site/>");
+    std::string strBytes, strReason;
+    EXPECT_TRUE(ReadWholeFile(Path("site.xml"), strBytes, &strReason));
+    EXPECT_EQ(strBytes, "<site/>");
+    EXPECT_FALSE(ReadWholeFile(m_folder.u8string(), strBytes, &strReason));
+    EXPECT_TRUE(strBytes.empty());
+#ifdef _WIN32
+    EXPECT_EQ(strReason, "the file cannot be opened");  // Windows opens no folder as a file
+#else
+    EXPECT_EQ(strReason, "it is not a regular file");
+#endif
+    EXPECT_FALSE(ReadWholeFile(Path("missing.xml"), strBytes, &strReason));
+    EXPECT_EQ(strReason, "the file cannot be opened");
+#ifdef _WIN32
+    // A device reads without end (CON waits for the keyboard).
+    EXPECT_FALSE(ReadWholeFile("NUL", strBytes, &strReason));
+    EXPECT_EQ(strReason, "it is not a regular file");
+#else
+    // Opening a FIFO without a writer would wait for one.
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadWholeFile(Path("fifo"), strBytes, &strReason));
+    EXPECT_EQ(strReason, "it is not a regular file");
+    EXPECT_FALSE(ReadWholeFile("/dev/zero", strBytes, &strReason));
+    EXPECT_EQ(strReason, "it is not a regular file");
+    // A sparse file larger than any machine's memory fails at once, before any allocation
+    // (MinGW's resize_file cannot make one).
+    Put("huge.blk", "");
+    fs::resize_file(m_folder / "huge.blk", 8ull << 40);
+    EXPECT_FALSE(ReadWholeFile(Path("huge.blk"), strBytes, &strReason));
+    EXPECT_EQ(strReason, "it does not fit in memory");
+    fs::remove(m_folder / "huge.blk");
+#endif
+}
+
+#ifndef _WIN32
+TEST_F(HostFiles, ReplacedFileKeepsItsPermissionsAndLinksStayLinks)
+{
+    Put("ev.blk", "old");
+    ASSERT_EQ(::chmod(Path("ev.blk").c_str(), 0640), 0);
+    fs::create_symlink("ev.blk", m_folder / "link.blk");
+    ASSERT_TRUE(WriteWholeFile(Path("link.blk"), "new"));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "link.blk"));
+    EXPECT_EQ(Get("ev.blk"), "new");
+    struct stat st{};
+    ASSERT_EQ(::stat(Path("ev.blk").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"ev.blk", "link.blk"}));
+}
+#endif
+
+}  // namespace
