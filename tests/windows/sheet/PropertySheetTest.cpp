@@ -334,3 +334,53 @@ TEST_F(PropertySheetTest, ScreenshotOfBothPages)
         w.Cancel();
     });
 }
+
+TEST_F(PropertySheetTest, TheSheetObjectChangesPagesAndPressesButtonsAsTheUserWould)
+{
+    INT_PTR nResult = Run([&](CModalWindow& w) {
+        EXPECT_EQ(m_sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(m_sheet.GetActivePage(), &m_one);
+        EXPECT_EQ(m_sheet.GetPageCount(), 2);
+        EXPECT_EQ(m_sheet.GetTabControl(), reinterpret_cast<HWND>(::SendMessageW(w.Handle(), PSM_GETTABCONTROL, 0, 0)));
+        EXPECT_TRUE(m_sheet.SetActivePage(1));
+        EXPECT_EQ(w.ActivePageIndex(), 1);
+        EXPECT_EQ(m_sheet.GetActivePage(), &m_two);
+        EXPECT_NE(m_two.m_hWnd, nullptr);
+        EXPECT_FALSE(m_sheet.SetActivePage(2)) << "a page the sheet does not have";
+        m_sheet.PressButton(PSBTN_OK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(m_one.m_log.nOnOK + m_two.m_log.nOnOK, 2);
+    EXPECT_EQ(m_sheet.GetActivePage(), nullptr) << "an active page after the sheet ended";
+}
+
+TEST(PropertySheet, ASheetThatCannotBeShownAnswersMinusOne)
+{
+    CPropertySheet empty(u"Ordalen");
+    EXPECT_EQ(empty.DoModal(), -1) << "a sheet without pages";
+    CPageOne one;
+    CPropertyPage missing(4711);
+    CPropertySheet sheet(u"Ordalen");
+    sheet.AddPage(&one);
+    sheet.AddPage(&missing);
+    EXPECT_EQ(sheet.DoModal(), -1) << "a page whose template the module lacks";
+    EXPECT_EQ(one.m_log.nInit, 0);
+}
+
+TEST_F(PropertySheetTest, OpensOnTheStartPageItWasBuiltWith)
+{
+    CPageOne one;
+    CPageTwo two;
+    CPropertySheet sheet(u"Ordalen", nullptr, 1);
+    sheet.AddPage(&one);
+    sheet.AddPage(&two);
+    INT_PTR nResult = CModalDriver::Run(CWindowMatch::Sheet(L"Ordalen"), [&] { return sheet.DoModal(); },
+                                        [&](CModalWindow& w) {
+                                            EXPECT_EQ(w.ActivePageIndex(), 1);
+                                            EXPECT_EQ(one.m_hWnd, nullptr);
+                                            w.Click(IDOK, "OK");
+                                        });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(one.m_log.nOnOK, 0) << "the first page was never shown";
+    EXPECT_EQ(two.m_log.nOnOK, 1);
+}
