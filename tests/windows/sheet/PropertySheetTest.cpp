@@ -32,14 +32,39 @@ struct CPageLog {
     int nHelp = 0;
 };
 
-class CPageOne : public CPropertyPage {
+// A test page: counts its OnOK, OnCancel and Help, and asks the shell for its
+// manual on Help as the module's pages do.
+class CLoggingPage : public CPropertyPage {
 public:
-    CPageOne() : CPropertyPage(IDD_TEST_PAGE_ONE) { m_psp.dwFlags |= PSP_HASHELP; }
+    CLoggingPage(UINT nIdTemplate, const char16_t* pszManual) : CPropertyPage(nIdTemplate), m_strManual(pszManual)
+    {
+        m_psp.dwFlags |= PSP_HASHELP;
+    }
+    CPageLog m_log;
+
+protected:
+    void OnOK() override { ++m_log.nOnOK; }
+    void OnCancel() override { ++m_log.nOnCancel; }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (reinterpret_cast<NMHDR*>(lParam)->code == PSN_HELP) {
+            ++m_log.nHelp;
+            ShellOpenDocument(m_strManual);
+        }
+        return CPropertyPage::OnNotify(wParam, lParam, pResult);
+    }
+
+private:
+    CString m_strManual;
+};
+
+class CPageOne : public CLoggingPage {
+public:
+    CPageOne() : CLoggingPage(IDD_TEST_PAGE_ONE, u"Z:\\manuals\\first.pdf") {}
 
     CString m_strName = u"first";
     int m_nKind = 1;
     CComboBox m_comboKind;
-    CPageLog m_log;
 
 protected:
     BOOL OnInitDialog() override
@@ -56,25 +81,14 @@ protected:
         DDX_Text(pDX, IDC_PAGE_ONE_TEXT, m_strName);
         DDX_CBIndex(pDX, IDC_PAGE_ONE_CHOICE, m_nKind);
     }
-    void OnOK() override { ++m_log.nOnOK; }
-    void OnCancel() override { ++m_log.nOnCancel; }
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (reinterpret_cast<NMHDR*>(lParam)->code == PSN_HELP) {
-            ++m_log.nHelp;
-            ShellOpenDocument(u"Z:\\manuals\\first.pdf");
-        }
-        return CPropertyPage::OnNotify(wParam, lParam, pResult);
-    }
 };
 
-class CPageTwo : public CPropertyPage {
+class CPageTwo : public CLoggingPage {
 public:
-    CPageTwo() : CPropertyPage(IDD_TEST_PAGE_TWO) { m_psp.dwFlags |= PSP_HASHELP; }
+    CPageTwo() : CLoggingPage(IDD_TEST_PAGE_TWO, u"Z:\\manuals\\second.pdf") {}
 
     int m_nPadding = 4;
     CSpinButtonCtrl m_spin;
-    CPageLog m_log;
     bool m_bThrowOnActivate = false;
 
 protected:
@@ -94,16 +108,6 @@ protected:
     {
         DDX_Control(pDX, IDC_PAGE_TWO_SPIN, m_spin);
         DDX_Text(pDX, IDC_PAGE_TWO_NUMBER, m_nPadding);
-    }
-    void OnOK() override { ++m_log.nOnOK; }
-    void OnCancel() override { ++m_log.nOnCancel; }
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (reinterpret_cast<NMHDR*>(lParam)->code == PSN_HELP) {
-            ++m_log.nHelp;
-            ShellOpenDocument(u"Z:\\manuals\\second.pdf");
-        }
-        return CPropertyPage::OnNotify(wParam, lParam, pResult);
     }
 };
 
