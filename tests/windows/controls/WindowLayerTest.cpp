@@ -165,12 +165,16 @@ TEST(WindowLayer, AThrowingDialogHandlerEndsTheModalRunWithAbort)
 {
     CFailureLog log;
     CThrowingDialog dlg;
-    INT_PTR nResult = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [&](CModalWindow& w) {
-        w.Click(IDC_TEST_CHECK, "Check");
-    });
-    EXPECT_EQ(nResult, IDABORT);
-    EXPECT_EQ(dlg.m_nChecks, 1);
-    EXPECT_EQ(CFailureLog::Reports(), std::vector<CString>{u"unexpected error"});
+    // The same object run twice: each run's failure is reported once.
+    for (int nRun = 1; nRun <= 2; ++nRun) {
+        INT_PTR nResult = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [&](CModalWindow& w) {
+            w.Click(IDC_TEST_CHECK, "Check");
+            if (w.IsOpen()) w.Click(IDC_TEST_CHECK, "Check");
+        });
+        EXPECT_EQ(nResult, IDABORT);
+        EXPECT_EQ(dlg.m_nChecks, nRun);
+        EXPECT_EQ(CFailureLog::Reports(), std::vector<CString>(static_cast<size_t>(nRun), u"unexpected error"));
+    }
 }
 
 TEST(WindowLayer, ADialogWhoseInitialisationThrowsNeverShowsAndReturnsAbort)
