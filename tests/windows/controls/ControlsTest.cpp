@@ -1,13 +1,16 @@
 // Each control wrapper through the driver on one test template: a combo's
 // selection change and typing, a list view with a hidden column, a spin and
 // its buddy, an owner-drawn button whose pixels the driver reads, the shell
-// seam behind a button, and the keyboard as a person uses the dialog.
+// seam behind a button, the keyboard as a person uses the dialog, and the
+// table list's selection in a real combo box.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include <vector>
 
+#include "datasource/MemoryTableCombo.h"
+#include "datasource/TableList.h"
 #include "platform/Controls_win.h"
 #include "platform/Handles_win.h"
 #include "platform/Shell_win.h"
@@ -15,6 +18,7 @@
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/TestDialogs.h"
 #include "tests/windows/TestModule.h"
+#include "ui/TableComboBox_win.h"
 
 namespace {
 
@@ -344,4 +348,45 @@ TEST(Controls, TheDialogWorksFromTheKeyboard)
         EXPECT_EQ(nResult, e.nExpected);
         EXPECT_EQ(dlg.m_nWidth, e.nExpected == IDOK ? 42 : 999);
     }
+}
+
+TEST(Controls, TheTableListSelectsInARealComboAsInItsStandIn)
+{
+    struct CCase {
+        std::vector<const char16_t*> entries;
+        const char16_t* pszStored;
+    };
+    const CCase cases[] = {
+        {{u"Events 2023", u"Events", u"Archive"}, u"events"},  // the exact name wins over an earlier longer one
+        {{u"Events 2023", u"Archive"}, u"EVENTS"},            // else the first that begins with it
+        {{u"Archive", u"Events"}, u"Missing"},                // else the first entry
+        {{u"Archive", u"Events"}, u""},
+        {{}, u"Kept"},                                         // nothing to select: the name stays
+    };
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        CTableComboBox real(dlg.m_comboChoice);
+        for (const CCase& c : cases) {
+            SCOPED_TRACE(CString(c.pszStored).ToUtf8());
+            CMemoryTableCombo memory;
+            real.ResetContent();
+            for (const char16_t* psz : c.entries) {
+                EXPECT_EQ(real.AddString(psz), memory.AddString(psz));
+            }
+            CString strReal = c.pszStored;
+            CString strMemory = c.pszStored;
+            SelectStoredTable(real, strReal);
+            SelectStoredTable(memory, strMemory);
+            EXPECT_EQ(real.GetCurSel(), memory.GetCurSel());
+            EXPECT_EQ(strReal, strMemory);
+            EXPECT_EQ(real.GetCount(), memory.GetCount());
+            EXPECT_EQ(real.SetCurSel(7), memory.SetCurSel(7)) << "an index out of range";
+            EXPECT_EQ(real.GetLBText(7), memory.GetLBText(7));
+            EXPECT_EQ(real.SetCurSel(-1), memory.SetCurSel(-1));
+            CString strTaken = u"unchanged";
+            TakeSelectedTable(real, strTaken);
+            EXPECT_EQ(strTaken, u"unchanged") << "taken without a selection";
+        }
+        w.Cancel();
+    });
 }
