@@ -406,3 +406,19 @@ TEST_F(PropertySheetTest, ADialogOpenedFromAPageIsOwnedByTheSheetWhichWaitsForIt
     EXPECT_EQ(nResult, IDOK);
     EXPECT_EQ(m_one.m_log.nOnOK, 1);
 }
+
+TEST(PropertySheet, HelpIsEnabledOnlyOnPagesFlaggedAsHavingHelp)
+{
+    CPageOne one;
+    CPropertyPage plain(IDD_TEST_PAGE_TWO);
+    CPropertySheet sheet(u"Ordalen");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+    sheet.AddPage(&one);
+    sheet.AddPage(&plain);
+    CModalDriver::Run(CWindowMatch::Sheet(L"Ordalen"), [&] { return sheet.DoModal(); }, [&](CModalWindow& w) {
+        w.ExpectEnabled(IDHELP, "Help", true);
+        w.SelectTab(1);
+        w.ExpectEnabled(IDHELP, "Help", false);
+        w.Cancel();
+    });
+}
