@@ -390,3 +390,27 @@ TEST(Controls, TheTableListSelectsInARealComboAsInItsStandIn)
         w.Cancel();
     });
 }
+
+TEST(Controls, LongAndNonAsciiTextsComeBackWhole)
+{
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        // Lengths about the list's first read buffer (256) and its growth steps.
+        for (int nLength : {0, 1, 254, 255, 256, 257, 1023, 1024, 1025, 5000}) {
+            SCOPED_TRACE(nLength);
+            CString str;
+            for (int i = 0; i < nLength; ++i) str += static_cast<char16_t>(u'a' + i % 26);
+            dlg.m_list.SetItemText(0, 3, str);
+            EXPECT_EQ(dlg.m_list.GetItemText(0, 3), str);
+            int n = dlg.m_comboChoice.AddString(str);
+            EXPECT_EQ(dlg.m_comboChoice.GetLBText(n), str);
+            dlg.m_comboChoice.DeleteString(n);
+        }
+        const CString strWide = CString::FromUtf8("Caf\xC3\xA9 \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80");
+        dlg.m_list.SetItemText(1, 2, strWide);
+        EXPECT_EQ(dlg.m_list.GetItemText(1, 2), strWide) << "a hidden cell";
+        EXPECT_EQ(dlg.m_comboChoice.GetLBText(dlg.m_comboChoice.AddString(strWide)), strWide);
+        EXPECT_EQ(dlg.m_comboChoice.FindStringExact(-1, strWide), 3);
+        w.Cancel();
+    });
+}
