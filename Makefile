@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all deps native native-asan windows build test test-native test-native-asan test-windows demo clean
+.PHONY: all deps native native-asan windows build test test-native test-native-asan test-windows demo dist clean
 
 all: build
 
@@ -41,6 +41,11 @@ test: deps
 
 demo: native
 	@scripts/demo
+
+# The zip, the installer, SHA256SUMS and symbols/ in out/dist (packaging/make-dist.sh);
+# make dist SIGN_PFX=file.pfx SIGN_PASSWORD_FILE=file signs the programs and the installer.
+dist: windows
+	SIGN_PFX='$(SIGN_PFX)' SIGN_PASSWORD_FILE='$(SIGN_PASSWORD_FILE)' cmake --build --preset windows --target dist
 
 clean:
 	rm -rf build out
