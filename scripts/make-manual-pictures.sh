@@ -4,10 +4,14 @@
 # screen's pixel density, cut to the table:
 #   page.png    a new object (the three sample events)
 #   events.png  an edited list: two events on one date, one with a link, one with an end time
-# usage: scripts/make-manual-pictures.sh [BUILD_DIR]   (default build/native)
+#   preview.png the placeholder the object draws in the editor, drawn by the Windows host
+#               under Wine (left as it is when there is no Windows build)
+# usage: scripts/make-manual-pictures.sh [BUILD_DIR [WINDOWS_BUILD_DIR]]
+#        (default build/native and build/windows)
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build/native}
+windows=${2:-build/windows}
 host="$build/bin/ordalen-host"
 [ -x "$host" ] || { echo "make-manual-pictures: $host not found (build the native preset first)" >&2; exit 1; }
 work=$(mktemp -d)
@@ -35,3 +39,13 @@ shoot page "$work/page"
     'm_events+=Guided walk|2024-03-15|2:00 PM||3:30 PM|#336699|' >/dev/null
 "$host" page --block "$work/events.blk" --out "$work/events" >/dev/null
 shoot events "$work/events"
+
+if [ -x "$windows/wine-run.sh" ] && [ -f "$windows/bin/ordalen-host.exe" ]; then
+    "$windows/wine-run.sh" "$windows/bin/ordalen-host.exe" preview --size 320x120 \
+        --out "Z:$(printf '%s' "$work/preview.bmp" | tr / '\\')" >/dev/null
+    # A grey band stands for the editor's page around the object.
+    convert "$work/preview.bmp" -bordercolor '#EEEEEE' -border 12 -strip resources/manual/images/preview.png
+    echo "resources/manual/images/preview.png"
+else
+    echo "make-manual-pictures: no Windows build in $windows: preview.png left as it is" >&2
+fi
