@@ -53,7 +53,7 @@ std::string CModuleLoader::ReadModuleVersion() const
     // The fixed part of the version resource sits after the root block's key, aligned
     // to four bytes; its signature finds it without parsing the block's header.
     HMODULE hModule = reinterpret_cast<HMODULE>(m_hLibrary);
-    HRSRC hRes = hModule ? ::FindResourceW(hModule, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)) : nullptr;
+    HRSRC hRes = hModule ? ::FindResourceW(hModule, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION) : nullptr;
     HGLOBAL hData = hRes ? ::LoadResource(hModule, hRes) : nullptr;
     const unsigned char* pData = hData ? static_cast<const unsigned char*>(::LockResource(hData)) : nullptr;
     if (!pData) return std::string();
