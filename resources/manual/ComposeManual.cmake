@@ -1,7 +1,9 @@
-# Writes the manual's HTML for printing: the source with the product version filled
-# in and every picture slot whose picture is missing left out, so that the manual
-# builds before all of its pictures exist.
-# cmake -DSOURCE_DIR=... -DOUTPUT=... -DVERSION=... -P ComposeManual.cmake
+# Puts the manual's printable source into BINARY_DIR: manual.html with the product
+# version filled in and every picture slot whose picture is missing left out (so the
+# manual builds before all of its pictures exist), beside manual.css and images/.
+# manual.html is rewritten only when it changes; it names the checksum of every picture
+# and of the style sheet, so that a picture added, changed or removed changes it too.
+# cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DVERSION=... -P ComposeManual.cmake
 file(READ "${SOURCE_DIR}/manual.html" html)
 string(REPLACE "@ORDALEN_VERSION@" "${VERSION}" html "${html}")
 foreach(picture general-page.png style-page.png)
@@ -20,4 +22,15 @@ foreach(picture general-page.png style-page.png)
     set(html "${head}${tail}")
   endif()
 endforeach()
-file(WRITE "${OUTPUT}" "${html}")
+file(GLOB pictures RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/images/*.png")
+list(SORT pictures)
+list(APPEND pictures manual.css)
+foreach(f IN LISTS pictures)
+  file(SHA256 "${SOURCE_DIR}/${f}" sum)
+  string(APPEND html "<!-- ${f} ${sum} -->\n")
+endforeach()
+file(REMOVE_RECURSE "${BINARY_DIR}/images")
+file(COPY "${SOURCE_DIR}/images" "${SOURCE_DIR}/manual.css" DESTINATION "${BINARY_DIR}")
+file(WRITE "${BINARY_DIR}/manual.html.new" "${html}")
+file(COPY_FILE "${BINARY_DIR}/manual.html.new" "${BINARY_DIR}/manual.html" ONLY_IF_DIFFERENT)
+file(REMOVE "${BINARY_DIR}/manual.html.new")
