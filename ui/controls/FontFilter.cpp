@@ -8,3 +8,10 @@ bool IsListedFontFace(uint32_t nFontType, uint8_t nCharSet, const char16_t* pszF
     if (!pszFaceName || pszFaceName[0] == u'\0') return false;
     return pszFaceName[0] != u'@';
 }
+
+bool CTypefaceFilter::Accept(uint32_t nFontType, uint8_t nCharSet, const char16_t* pszFaceName)
+{
+    if (!pszFaceName) return false;
+    if (!m_seen.insert(pszFaceName).second) return false;
+    return IsListedFontFace(nFontType, nCharSet, pszFaceName);
+}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 // The font type and character set values the enumeration reports.
 constexpr uint32_t FONT_TYPE_TRUETYPE = 4;  // TRUETYPE_FONTTYPE
@@ -13,3 +15,15 @@ constexpr uint8_t FONT_CHARSET_SYMBOL = 2;  // SYMBOL_CHARSET
 // not the vertical-writing variant whose name starts with "@". A null or
 // empty face name is refused.
 bool IsListedFontFace(uint32_t nFontType, uint8_t nCharSet, const char16_t* pszFaceName);
+
+// The list takes one description per typeface. Some systems enumerate a face
+// once for every character set it covers; the first description of a face
+// name decides for the face, and later ones are refused whatever they say.
+class CTypefaceFilter {
+public:
+    // True when this is the first description of the face and it passes IsListedFontFace.
+    bool Accept(uint32_t nFontType, uint8_t nCharSet, const char16_t* pszFaceName);
+
+private:
+    std::set<std::u16string> m_seen;
+};
