@@ -8,8 +8,8 @@
 
 #include "platform/Application_win.h"
 #include "platform/WinText_win.h"
-#include "tests/windows/AllocationLedger.h"
-#include "tests/windows/ComboTestDialog.h"
+#include "tests/windows/controls/AllocationLedger.h"
+#include "tests/windows/controls/ComboTestDialog.h"
 #include "tests/windows/ModalDriver.h"
 #include "ui/controls/HistoryCombo_win.h"
 

@@ -1,4 +1,4 @@
-#include "tests/windows/ComboTestDialog.h"
+#include "tests/windows/controls/ComboTestDialog.h"
 
 #include <string>
 #include <vector>

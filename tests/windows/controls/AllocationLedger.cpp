@@ -1,4 +1,4 @@
-#include "tests/windows/AllocationLedger.h"
+#include "tests/windows/controls/AllocationLedger.h"
 
 #include <cstdlib>
 #include <new>

@@ -1,6 +1,6 @@
 // The font name list against the fonts this Wine prefix has: the system's
 // (Liberation and DejaVu, from the package lists, through fontconfig) and Wine's own
-// TrueType, symbol and raster faces, added for this process.
+// symbol and raster faces, added for each test.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,16 +11,17 @@
 #include <vector>
 
 #include "platform/WinText_win.h"
-#include "tests/windows/AllocationLedger.h"
-#include "tests/windows/ComboTestDialog.h"
+#include "tests/windows/controls/AllocationLedger.h"
+#include "tests/windows/controls/ComboTestDialog.h"
 #include "tests/windows/ModalDriver.h"
 #include "ui/controls/FontNameCombo_win.h"
 
 namespace {
 
-// Wine's own fonts (Debian's fonts-wine) are not found by every Wine build on
-// its own: the test adds the few it needs to this process.
-const wchar_t* const kWineFonts[] = {L"tahoma.ttf", L"marlett.ttf", L"symbol.ttf", L"wingding.ttf", L"sserife.fon"};
+// Wine's own symbol and raster faces (Debian's fonts-wine). Not every Wine
+// build finds them by itself, and the prefix keeps them out (they would change
+// the dialog font of other tests): each test adds them to its process only.
+const wchar_t* const kWineFonts[] = {L"marlett.ttf", L"symbol.ttf", L"wingding.ttf", L"sserife.fon"};
 
 std::wstring WineFontPath(const wchar_t* pszFile)
 {
@@ -29,21 +30,6 @@ std::wstring WineFontPath(const wchar_t* pszFile)
     for (char ch : strDir) strPath += ch == '/' ? L'\\' : static_cast<wchar_t>(ch);
     return strPath + L"\\" + pszFile;
 }
-
-class CWineFonts : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        for (const wchar_t* pszFile : kWineFonts)
-            ASSERT_GT(::AddFontResourceExW(WineFontPath(pszFile).c_str(), FR_PRIVATE, nullptr), 0)
-                << "install fonts-wine (scripts/packages/fonts.txt): " << CString(FromWinText(pszFile));
-    }
-    void TearDown() override
-    {
-        for (const wchar_t* pszFile : kWineFonts) ::RemoveFontResourceExW(WineFontPath(pszFile).c_str(), FR_PRIVATE, nullptr);
-    }
-};
-const auto* g_pWineFonts = ::testing::AddGlobalTestEnvironment(new CWineFonts);
 
 // Every face of the system with every character set and type it is enumerated with.
 struct CFaceFacts {
@@ -89,6 +75,18 @@ std::string Narrow(const std::wstring& str) { return FromWinText(str.c_str()).To
 
 class FontNameComboTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        for (const wchar_t* pszFile : kWineFonts)
+            ASSERT_GT(::AddFontResourceExW(WineFontPath(pszFile).c_str(), FR_PRIVATE, nullptr), 0)
+                << "install fonts-wine (scripts/packages/fonts.txt): " << Narrow(pszFile);
+    }
+    void TearDown() override
+    {
+        m_dialog.Destroy();
+        for (const wchar_t* pszFile : kWineFonts) ::RemoveFontResourceExW(WineFontPath(pszFile).c_str(), FR_PRIVATE, nullptr);
+    }
+
     // The Style page's template puts one empty entry in the box before the
     // page attaches its control to it.
     void Attach(CFontNameCombo& combo)
@@ -121,7 +119,7 @@ TEST_F(FontNameComboTest, ListsEachTrueTypeFamilyOnceSortedAfterTheEmptyEntry)
     EXPECT_EQ(listed.size(), entries.size() - 1) << "a face listed twice";
 
     std::map<std::wstring, CFaceFacts> faces = AllFaces(combo.m_hWnd);
-    for (const wchar_t* pszFace : {L"Liberation Sans", L"Liberation Serif", L"Liberation Mono", L"DejaVu Sans", L"Tahoma"})
+    for (const wchar_t* pszFace : {L"Liberation Sans", L"Liberation Serif", L"Liberation Mono", L"DejaVu Sans"})
         EXPECT_TRUE(faces.count(pszFace)) << Narrow(pszFace) << " is not installed in the prefix";
     // Every TrueType family without a symbol character set is there; no
     // raster, symbol-only or vertical face is. (A face enumerated with both a
