@@ -1,5 +1,6 @@
 // The font name list against the fonts this Wine prefix has: the system's
-// (Liberation and DejaVu, from the package lists, through fontconfig) and Wine's own
+// (Liberation, DejaVu and a CJK face with its "@" vertical variant, from the
+// package lists, through fontconfig) and Wine's own
 // symbol and raster faces, added for each test.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -119,7 +120,8 @@ TEST_F(FontNameComboTest, ListsEachTrueTypeFamilyOnceSortedAfterTheEmptyEntry)
     EXPECT_EQ(listed.size(), entries.size() - 1) << "a face listed twice";
 
     std::map<std::wstring, CFaceFacts> faces = AllFaces(combo.m_hWnd);
-    for (const wchar_t* pszFace : {L"Liberation Sans", L"Liberation Serif", L"Liberation Mono", L"DejaVu Sans"})
+    for (const wchar_t* pszFace :
+         {L"Liberation Sans", L"Liberation Serif", L"Liberation Mono", L"DejaVu Sans", L"WenQuanYi Micro Hei"})
         EXPECT_TRUE(faces.count(pszFace)) << Narrow(pszFace) << " is not installed in the prefix";
     // Every TrueType family without a symbol character set is there; no
     // raster, symbol-only or vertical face is. (A face enumerated with both a
@@ -136,7 +138,7 @@ TEST_F(FontNameComboTest, ListsEachTrueTypeFamilyOnceSortedAfterTheEmptyEntry)
             EXPECT_FALSE(listed.count(strFace)) << Narrow(strFace) << " is listed";
         }
     }
-    for (const wchar_t* pszFace : {L"Marlett", L"Symbol", L"Wingdings", L"MS Sans Serif"}) {
+    for (const wchar_t* pszFace : {L"Marlett", L"Symbol", L"Wingdings", L"MS Sans Serif", L"@WenQuanYi Micro Hei"}) {
         EXPECT_TRUE(faces.count(pszFace)) << Narrow(pszFace) << " is not installed, so its absence proves nothing";
         EXPECT_FALSE(listed.count(pszFace)) << Narrow(pszFace);
     }
