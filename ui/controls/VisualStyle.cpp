@@ -36,7 +36,7 @@ CVisualStyle::CVisualStyle(IVisualStyleSystem& rSystem) : m_bFreeModule(0), m_sz
 {
     m_hModule = m_system.FindLoadedLibrary(kLibraryName);
     if (!m_hModule) {
-        m_hModule = m_system.LoadLibrary(kLibraryName);
+        m_hModule = m_system.OpenLibrary(kLibraryName);
         if (m_hModule) m_bFreeModule = 1;
     }
     if (!m_hModule) return;
@@ -49,7 +49,7 @@ CVisualStyle::CVisualStyle(IVisualStyleSystem& rSystem) : m_bFreeModule(0), m_sz
 CVisualStyle::~CVisualStyle()
 {
     Close(false);
-    if (m_bFreeModule && m_hModule) m_system.FreeLibrary(m_hModule);
+    if (m_bFreeModule && m_hModule) m_system.ReleaseLibrary(m_hModule);
 }
 
 int CVisualStyle::IsAppThemed() const { return m_pfnIsAppThemed ? m_pfnIsAppThemed() : 0; }

@@ -31,8 +31,8 @@ public:
     // The library if the process has it loaded already; null when not.
     virtual HINSTANCE FindLoadedLibrary(const char16_t* pszName) = 0;
     // Loads the library; null when it cannot be loaded.
-    virtual HINSTANCE LoadLibrary(const char16_t* pszName) = 0;
-    virtual void FreeLibrary(HINSTANCE hModule) = 0;
+    virtual HINSTANCE OpenLibrary(const char16_t* pszName) = 0;
+    virtual void ReleaseLibrary(HINSTANCE hModule) = 0;
     // The entry point of that name; null when the library lacks it.
     virtual void* FindEntryPoint(HINSTANCE hModule, const char* pszName) = 0;
     virtual bool WindowExists(HWND hWnd) = 0;

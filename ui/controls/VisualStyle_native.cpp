@@ -7,8 +7,8 @@ namespace {
 class CNoVisualStyleSystem : public IVisualStyleSystem {
 public:
     HINSTANCE FindLoadedLibrary(const char16_t*) override { return nullptr; }
-    HINSTANCE LoadLibrary(const char16_t*) override { return nullptr; }
-    void FreeLibrary(HINSTANCE) override {}
+    HINSTANCE OpenLibrary(const char16_t*) override { return nullptr; }
+    void ReleaseLibrary(HINSTANCE) override {}
     void* FindEntryPoint(HINSTANCE, const char*) override { return nullptr; }
     bool WindowExists(HWND) override { return false; }
     void WindowClassName(HWND, char16_t* pszBuffer, int nSize) override

@@ -10,8 +10,8 @@ namespace {
 class CWin32VisualStyleSystem : public IVisualStyleSystem {
 public:
     HINSTANCE FindLoadedLibrary(const char16_t* pszName) override { return ::GetModuleHandleW(WinText(pszName)); }
-    HINSTANCE LoadLibrary(const char16_t* pszName) override { return ::LoadLibraryW(WinText(pszName)); }
-    void FreeLibrary(HINSTANCE hModule) override { ::FreeLibrary(hModule); }
+    HINSTANCE OpenLibrary(const char16_t* pszName) override { return ::LoadLibraryW(WinText(pszName)); }
+    void ReleaseLibrary(HINSTANCE hModule) override { ::FreeLibrary(hModule); }
     void* FindEntryPoint(HINSTANCE hModule, const char* pszName) override
     {
         return reinterpret_cast<void*>(::GetProcAddress(hModule, pszName));

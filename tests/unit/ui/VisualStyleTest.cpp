@@ -36,14 +36,14 @@ public:
         EXPECT_EQ(std::u16string(pszName), u"UxTheme.dll");
         return bAlreadyLoaded || nLoads > nFrees ? Module() : nullptr;
     }
-    HINSTANCE LoadLibrary(const char16_t* pszName) override
+    HINSTANCE OpenLibrary(const char16_t* pszName) override
     {
         EXPECT_EQ(std::u16string(pszName), u"UxTheme.dll");
         if (!bLoadable) return nullptr;
         ++nLoads;
         return Module();
     }
-    void FreeLibrary(HINSTANCE hModule) override
+    void ReleaseLibrary(HINSTANCE hModule) override
     {
         EXPECT_EQ(hModule, Module());
         ++nFrees;
