@@ -14,3 +14,7 @@
 
 // Controls of the page selection dialog.
 #define IDC_PAGE_TREE 1006
+
+// The colour picker's trial window (ordalen-host pick-colour).
+#define IDD_PICK_COLOUR 32750
+#define IDC_PICK_COLOUR_PICKER 1301
