@@ -1,6 +1,5 @@
 #include "ui/controls/ColorPopup_win.h"
 
-#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
@@ -11,6 +10,10 @@
 #include "ui/controls/NamedColors.h"
 
 namespace {
+
+// The signed coordinates packed in a mouse message or a message position.
+int PackedX(DWORD_PTR n) { return static_cast<short>(LOWORD(n)); }
+int PackedY(DWORD_PTR n) { return static_cast<short>(HIWORD(n)); }
 
 const COLORREF kHotFill = RGB(252, 241, 194);
 const COLORREF kHotFrame = RGB(242, 149, 54);
@@ -261,7 +264,7 @@ void CColorPopup::FinishPopup(UINT nMessage)
 LRESULT CColorPopup::OnLButtonUp(WPARAM, LPARAM)
 {
     const DWORD dwPos = ::GetMessagePos();
-    const POINT pt{GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos)};
+    const POINT pt{PackedX(dwPos), PackedY(dwPos)};
     // Anywhere inside the window, margins and frame included, accepts.
     FinishPopup(::PtInRect(&m_rcWindow, pt) ? WM_PICKER_SELENDOK : WM_PICKER_SELENDCANCEL);
     return 0;
@@ -291,7 +294,7 @@ LRESULT CColorPopup::OnPaint(WPARAM, LPARAM)
 
 LRESULT CColorPopup::OnMouseMove(WPARAM, LPARAM lParam)
 {
-    const int nTarget = m_grid.HitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const int nTarget = m_grid.HitTest(PackedX(lParam), PackedY(lParam));
     if (nTarget != CELL_NONE && nTarget != m_choice.m_nHotCell) SelectCell(nTarget);
     return 0;
 }
