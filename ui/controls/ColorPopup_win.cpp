@@ -6,6 +6,7 @@
 
 #include "platform/CommonDialogs_win.h"
 #include "platform/WinText_win.h"
+#include "ui/controls/ColorDrawing_win.h"
 #include "ui/controls/ColorPicker_win.h"
 #include "ui/controls/NamedColors.h"
 
@@ -22,19 +23,6 @@ int ScreenCellSize()
 {
     CWindowDC dc(nullptr);
     return PopupCellSize(::GetDeviceCaps(dc.Get(), LOGPIXELSX), ::GetSystemMetrics(SM_CXEDGE));
-}
-
-void FillSolid(HDC hDC, const RECT& rc, COLORREF crColor)
-{
-    COLORREF crOld = ::SetBkColor(hDC, crColor);
-    ::ExtTextOutW(hDC, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
-    ::SetBkColor(hDC, crOld);
-}
-
-void FrameOnePixel(HDC hDC, const RECT& rc, COLORREF crColor)
-{
-    CScopedBrush brush(::CreateSolidBrush(crColor));
-    ::FrameRect(hDC, &rc, brush.Get());
 }
 
 // The live popups, whose windows' messages the thread's message hook hands
