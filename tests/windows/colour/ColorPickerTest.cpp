@@ -102,10 +102,29 @@ void Pump()
     }
 }
 
+// With ORDALEN_COLOUR_CLASSIC set (a run in a prefix of its own) the
+// prefix's visual style is switched off before the first picker is made, so
+// that the picker draws its classic arrow; otherwise the prefix carries the
+// visual style Wine ships and the picker draws the themed one.
+bool ClassicRun() { return ::GetEnvironmentVariableW(L"ORDALEN_COLOUR_CLASSIC", nullptr, 0) != 0; }
+
+void SwitchThemingForTheRun()
+{
+    static bool s_bDone = false;
+    if (s_bDone || !ClassicRun()) return;
+    s_bDone = true;
+    HMODULE hTheme = ::LoadLibraryW(L"UxTheme.dll");
+    auto pfnEnable = reinterpret_cast<HRESULT(WINAPI*)(BOOL)>(
+        reinterpret_cast<void*>(::GetProcAddress(hTheme, "EnableTheming")));
+    ASSERT_NE(pfnEnable, nullptr);
+    pfnEnable(FALSE);
+}
+
 class ColorPickerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SwitchThemingForTheRun();
         const wchar_t* pszClass = AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
         ASSERT_TRUE(m_parent.CreateEx(0, pszClass, L"Picker Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                       RECT{100, 100, 400, 300}, nullptr, 0));
@@ -352,6 +371,109 @@ TEST_F(ColorPickerTest, HeightBecomesTheArrowSidePlusTwoEdgesAndTheWidthNeverShr
     EXPECT_EQ(attached.m_rcArrow.bottom - attached.m_rcArrow.top, a);
     attached.UnsubclassWindow();
     ::DestroyWindow(hButton);
+}
+
+namespace {
+
+// The pixels of a rectangle of a window's client area, as 0x00RRGGBB.
+std::vector<uint32_t> ReadPixels(HWND hWnd, const RECT& rc)
+{
+    const int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HDC hWindowDC = ::GetDC(hWnd);
+    HDC hMemory = ::CreateCompatibleDC(hWindowDC);
+    HBITMAP hBitmap = ::CreateDIBSection(hWindowDC, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    ::BitBlt(hMemory, 0, 0, cx, cy, hWindowDC, rc.left, rc.top, SRCCOPY);
+    ::GdiFlush();
+    std::vector<uint32_t> pixels(static_cast<const uint32_t*>(pBits), static_cast<const uint32_t*>(pBits) + cx * cy);
+    for (uint32_t& px : pixels) px &= 0x00FFFFFF;
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(hWnd, hWindowDC);
+    return pixels;
+}
+
+// What the arrow square should show: drawn on a window of its own over the
+// background the picker had, through the theme library or the frame control.
+std::vector<uint32_t> ExpectedArrow(HWND hPicker, const RECT& rcArrow, bool bThemed, bool bPressed, bool bDisabled)
+{
+    const int cx = rcArrow.right - rcArrow.left, cy = rcArrow.bottom - rcArrow.top;
+    const std::vector<uint32_t> background = ReadPixels(hPicker, rcArrow);
+    HWND hCanvas = ::CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, cx, cy, nullptr,
+                                     nullptr, nullptr, nullptr);
+    HDC hDC = ::GetDC(hCanvas);
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x) {
+            const uint32_t px = background[static_cast<size_t>(y * cx + x)];
+            ::SetPixel(hDC, x, y, RGB(px >> 16 & 0xFF, px >> 8 & 0xFF, px & 0xFF));
+        }
+    const RECT rc{0, 0, cx, cy};
+    if (bThemed) {
+        HMODULE hTheme = ::GetModuleHandleW(L"UxTheme.dll");
+        auto pfnOpen = reinterpret_cast<HANDLE(WINAPI*)(HWND, LPCWSTR)>(
+            reinterpret_cast<void*>(::GetProcAddress(hTheme, "OpenThemeData")));
+        auto pfnDraw = reinterpret_cast<HRESULT(WINAPI*)(HANDLE, HDC, int, int, const RECT*, const RECT*)>(
+            reinterpret_cast<void*>(::GetProcAddress(hTheme, "DrawThemeBackground")));
+        auto pfnClose = reinterpret_cast<HRESULT(WINAPI*)(HANDLE)>(
+            reinterpret_cast<void*>(::GetProcAddress(hTheme, "CloseThemeData")));
+        HANDLE h = pfnOpen ? pfnOpen(hCanvas, L"COMBOBOX") : nullptr;
+        EXPECT_NE(h, nullptr) << "no combo box theme";
+        if (h) {
+            pfnDraw(h, hDC, 1, bPressed ? 3 : 1, &rc, &rc);
+            pfnClose(h);
+        }
+    } else {
+        RECT rcFrame = rc;
+        ::DrawFrameControl(hDC, &rcFrame, DFC_SCROLL,
+                           DFCS_SCROLLDOWN | (bPressed ? DFCS_PUSHED : 0) | (bDisabled ? DFCS_INACTIVE : 0));
+    }
+    ::ReleaseDC(hCanvas, hDC);
+    std::vector<uint32_t> pixels = ReadPixels(hCanvas, rc);
+    ::DestroyWindow(hCanvas);
+    return pixels;
+}
+
+}  // namespace
+
+TEST_F(ColorPickerTest, ArrowIsTheThemesDropDownButtonOrTheClassicScrollArrow)
+{
+    CVisualStyle probe;
+    const bool bThemed = probe.IsAppThemed() != 0;
+    EXPECT_EQ(bThemed, !ClassicRun()) << (ClassicRun() ? "theming was switched off for this run"
+                                                       : "the prefix carries Wine's own visual style");
+    const struct {
+        const char* pszName;
+        bool bOpen, bEnabled;
+    } kCases[] = {
+        {"Closed", false, true},
+        {"OpenIsPressed", true, true},
+        {"Disabled", false, false},
+    };
+    for (const auto& c : kCases) {
+        m_picker.EnableWindow(c.bEnabled);
+        HWND hPopup = c.bOpen ? OpenPopup() : nullptr;
+        m_picker.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        Pump();
+        const RECT rcArrow = m_picker.m_rcArrow;
+        const std::vector<uint32_t> actual = ReadPixels(m_picker.m_hWnd, rcArrow);
+        const std::vector<uint32_t> expected =
+            ExpectedArrow(m_picker.m_hWnd, rcArrow, bThemed, c.bOpen, !c.bEnabled);
+        size_t nDiffer = 0;
+        for (size_t i = 0; i < actual.size(); ++i) nDiffer += actual[i] != expected[i];
+        EXPECT_EQ(nDiffer, 0u) << c.pszName << ": pixels of the arrow differ from the "
+                               << (bThemed ? "theme's drop-down button" : "classic scroll arrow");
+        if (hPopup) Key(hPopup, VK_ESCAPE);
+    }
+    m_picker.EnableWindow(true);
 }
 
 namespace {
