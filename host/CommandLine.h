@@ -1,7 +1,6 @@
 // What the host's command-line tools share: exit codes, help requests and error lines.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,3 @@ enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 bool WantsHelp(const std::vector<std::string>& args);
 // Prints "WHO: MESSAGE" on standard error and returns nExitCode.
 int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode);
-// Reads a colour written "#RRGGBB" (either letter case) as 0x00BBGGRR; false,
-// with rColor unchanged, for any other text.
-bool ParseHexColor(const std::string& str, uint32_t& rColor);
