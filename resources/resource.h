@@ -20,3 +20,7 @@
 
 // The size grip a resizable dialog adds in its bottom right corner.
 #define IDC_SIZE_GRIP 0xE801
+
+// The colour picker's trial window (ordalen-host pick-colour).
+#define IDD_PICK_COLOUR 32750
+#define IDC_PICK_COLOUR_PICKER 1301
