@@ -14,3 +14,23 @@
 
 // Controls of the page selection dialog.
 #define IDC_PAGE_TREE 1006
+
+// Controls of the event editor; its labels without an id are IDC_STATIC.
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+#define IDC_EVENT_START_DATE 5101
+#define IDC_EVENT_START_TIME 5103
+#define IDC_EVENT_END_DATE 5105
+#define IDC_EVENT_END_TIME 5106
+#define IDC_EVENT_TITLE 5075
+#define IDC_EVENT_COLOR 147
+#define IDC_EVENT_ALPHA 5104
+#define IDC_EVENT_ALPHA_SPIN 5089
+#define IDC_EVENT_LINK_KIND 5015
+#define IDC_EVENT_LINK_LABEL 205
+#define IDC_EVENT_URL 5033
+#define IDC_EVENT_PAGE 434
+#define IDC_EVENT_SELECT_PAGE 192
+#define IDC_EVENT_TARGET_LABEL 426
+#define IDC_EVENT_TARGET 150
