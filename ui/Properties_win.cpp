@@ -34,10 +34,10 @@ void CopyIn(const CTessaroExtension& o, CGeneralPage& g, CStylePage& s)
     s.m_strFontName = o.m_strFontName;
     s.m_nFontSize = o.m_nFontSize;
     s.m_nDayFontSize = o.m_nDayFontSize;
-    s.m_crBorder = o.m_crBorder;
+    s.m_crBorder = static_cast<COLORREF>(o.m_crBorder);
     s.m_nBorderWidth = o.m_nBorderWidth;
-    s.m_crBackground = o.m_crBackground;
-    s.m_crText = o.m_crText;
+    s.m_crBackground = static_cast<COLORREF>(o.m_crBackground);
+    s.m_crText = static_cast<COLORREF>(o.m_crText);
     s.m_nPadding = o.m_nPadding;
     s.m_nDateColumnWidth = o.m_nDateColumnWidth;
     s.m_nTimeColumnWidth = o.m_nTimeColumnWidth;
@@ -67,10 +67,10 @@ void CopyBack(const CGeneralPage& g, const CStylePage& s, CTessaroExtension& o)
     o.m_strFontName = s.m_strFontName;
     o.m_nFontSize = s.m_nFontSize;
     o.m_nDayFontSize = s.m_nDayFontSize;
-    o.m_crBorder = s.m_crBorder;
+    o.m_crBorder = static_cast<int>(s.m_crBorder);
     o.m_nBorderWidth = s.m_nBorderWidth;
-    o.m_crBackground = s.m_crBackground;
-    o.m_crText = s.m_crText;
+    o.m_crBackground = static_cast<int>(s.m_crBackground);
+    o.m_crText = static_cast<int>(s.m_crText);
     o.m_nPadding = s.m_nPadding;
     o.m_nDateColumnWidth = s.m_nDateColumnWidth;
     o.m_nTimeColumnWidth = s.m_nTimeColumnWidth;

@@ -47,9 +47,9 @@ void CStylePage::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_STYLE_PADDING, m_nPadding);
     DDX_Text(pDX, IDC_STYLE_DATE_WIDTH, m_nDateColumnWidth);
     DDX_Text(pDX, IDC_STYLE_TIME_WIDTH, m_nTimeColumnWidth);
-    ExchangeStyleColor(pDX, IDC_STYLE_BORDER, m_crBorder);
-    ExchangeStyleColor(pDX, IDC_STYLE_TEXT, m_crText);
-    ExchangeStyleColor(pDX, IDC_STYLE_BACKGROUND, m_crBackground);
+    DDX_ColorPicker(pDX, IDC_STYLE_BORDER, m_crBorder);
+    DDX_ColorPicker(pDX, IDC_STYLE_TEXT, m_crText);
+    DDX_ColorPicker(pDX, IDC_STYLE_BACKGROUND, m_crBackground);
 }
 
 BOOL CStylePage::OnInitDialog()

@@ -5,7 +5,8 @@
 #include "platform/Controls_win.h"
 #include "platform/PropertySheet_win.h"
 #include "platform/String.h"
-#include "ui/StylePageControls_win.h"
+#include "ui/controls/ColorPicker_win.h"
+#include "ui/controls/FontNameCombo_win.h"
 
 class CStylePage : public CPropertyPage {
 public:
@@ -15,20 +16,20 @@ public:
     CString m_strFontName;   // changed only by picking a family
     int m_nFontSize = 0;     // changed only by picking a size
     int m_nDayFontSize = 0;
-    int m_crBorder = 0;      // 0x00BBGGRR
-    int m_crBackground = 0;
-    int m_crText = 0;
+    COLORREF m_crBorder = 0;  // 0x00BBGGRR
+    COLORREF m_crBackground = 0;
+    COLORREF m_crText = 0;
     int m_nBorderWidth = 0;
     int m_nPadding = 0;
     int m_nDateColumnWidth = 0;
     int m_nTimeColumnWidth = 0;
 
-    CStyleFontCombo m_comboFontName;
+    CFontNameCombo m_comboFontName;
     CComboBox m_comboFontSize;
     CComboBox m_comboDayFontSize;
-    CStyleColorPicker m_pickerBorder;
-    CStyleColorPicker m_pickerBackground;
-    CStyleColorPicker m_pickerText;
+    CColorPicker m_pickerBorder;
+    CColorPicker m_pickerBackground;
+    CColorPicker m_pickerText;
     CSpinButtonCtrl m_spinBorderWidth;
     CSpinButtonCtrl m_spinPadding;
     CSpinButtonCtrl m_spinDateColumnWidth;
