@@ -19,6 +19,7 @@
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
 #include "ui/PropertiesExport.h"
+#include "ui/controls/ColorPickerRules.h"
 
 namespace {
 
@@ -547,6 +548,14 @@ TEST_F(PropertySheetTest, StylePageStoresChosenSizesAndFamilyAndTypedNumbers)
         std::vector<CString> families = ComboEntries(style, IDC_STYLE_FONT_NAME, "font family");
         ASSERT_FALSE(families.empty());
         EXPECT_EQ(families.front(), u"") << "the empty entry sorts first";
+        // A family no entry begins with shows an Arial, when there is one.
+        bool bArial = false;
+        for (const CString& str : families) bArial = bArial || str.Left(5) == u"Arial";
+        int nFamily = ComboSelection(style, IDC_STYLE_FONT_NAME, "font family");
+        if (bArial) EXPECT_EQ(families[static_cast<size_t>(nFamily)].Left(5), u"Arial");
+        else EXPECT_EQ(nFamily, -1);
+        // The popup's accepted colour, as it reports it to the picker.
+        ::SendMessageW(style.Control(IDC_STYLE_BACKGROUND, "background"), WM_PICKER_SELENDOK, 0x00336699, 0);
         ChooseEntry(style, IDC_STYLE_FONT_SIZE, "font size", 11);
         ChooseEntry(style, IDC_STYLE_FONT_NAME, "font family", 0);
         ::SetWindowTextW(style.Control(IDC_STYLE_PADDING, "padding"), L"500");
@@ -558,6 +567,9 @@ TEST_F(PropertySheetTest, StylePageStoresChosenSizesAndFamilyAndTypedNumbers)
     EXPECT_EQ(object.m_nDayFontSize, 14) << "the two size lists are independent";
     EXPECT_EQ(object.m_strFontName, u"");
     EXPECT_EQ(object.m_nPadding, 500) << "typed numbers pass the spin's range";
+    EXPECT_EQ(object.m_crBackground, 0x00336699);
+    EXPECT_EQ(object.m_crText, 0) << "untouched pickers give back their colours";
+    EXPECT_EQ(object.m_crBorder, 0xDDDDDD);
 }
 
 TEST_F(PropertySheetTest, LettersInANumberBoxKeepTheSheetOpenWithAMessage)
@@ -638,6 +650,8 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheManualBesideTheModule)
 TEST_F(PropertySheetTest, TheSheetIsCaptionedOrdalenWithTwoTabsAndTheTemplatesCaptions)
 {
     CTessaroExtension object;
+    // One of the families the test machine has (scripts/packages/fonts.txt), in other letter case.
+    object.m_strFontName = u"liberation sans";
     int nResult = Run(object, [&](CModalWindow& sheet) {
         HWND hTab = reinterpret_cast<HWND>(::SendMessageW(sheet.Handle(), PSM_GETTABCONTROL, 0, 0));
         ASSERT_NE(hTab, nullptr);
@@ -657,6 +671,9 @@ TEST_F(PropertySheetTest, TheSheetIsCaptionedOrdalenWithTwoTabsAndTheTemplatesCa
         general.ExpectText(IDC_GENERAL_MOVE_DOWN, "Move Down", u"Move Down");
         EXPECT_TRUE(::GetWindowLongW(general.Control(IDC_GENERAL_MYSQL_PASSWORD, "password"), GWL_STYLE) & ES_PASSWORD);
         sheet.Screenshot("general-new-object");
+        SelectTab(sheet, 1);
+        Page(sheet).ExpectText(IDC_STYLE_FONT_NAME, "font family", u"Liberation Sans");
+        sheet.Screenshot("style-new-object");
         Finish(sheet, 0);
     });
     EXPECT_EQ(nResult, 2);
