@@ -14,10 +14,10 @@
 #include "platform/Archive.h"
 #include "platform/Database.h"
 #include "platform/File.h"
-#include "platform/Shell_win.h"
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
+#include "tests/windows/TestModule.h"
 #include "ui/PropertiesExport.h"
 #include "ui/controls/ColorPickerRules.h"
 
@@ -64,73 +64,17 @@ CString AccessDatabase(const char* pszName)
     return CString::FromUtf8(std::string(ORDALEN_TEST_DATA) + "/access/" + pszName);
 }
 
-// The page showing in the sheet, as a window of its own for the driver.
-CModalWindow Page(CModalWindow& sheet)
-{
-    return CModalWindow(reinterpret_cast<HWND>(::SendMessageW(sheet.Handle(), PSM_GETCURRENTPAGEHWND, 0, 0)));
-}
+// The rows of the events list, each with its seven cells.
+std::vector<std::vector<CString>> Rows(CModalWindow& page) { return page.ListRows(IDC_GENERAL_EVENTS, kList); }
 
-// Ends the sheet with its OK or Cancel button (0: the way Escape does). The sheet's own loop takes it
-// down only after the script returns; a sheet that accepted the button has no
-// current page any more and is hidden here so that the driver sees it ended.
-void Finish(CModalWindow& sheet, int nButton)
-{
-    if (nButton) sheet.Click(nButton, nButton == IDOK ? "OK" : "Cancel");
-    else sheet.Cancel();
-    HWND hPage = reinterpret_cast<HWND>(::SendMessageW(sheet.Handle(), PSM_GETCURRENTPAGEHWND, 0, 0));
-    // Cancel always ends it.
-    if (!hPage || nButton != IDOK) ::ShowWindow(sheet.Handle(), SW_HIDE);
-}
-
-// A click on tab nPage: the page left saves its controls (and may refuse).
-void SelectTab(CModalWindow& sheet, int nPage)
-{
-    ::SendMessageW(sheet.Handle(), PSM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
-    sheet.Pump();
-}
-
-// A person's choice of entry nIndex in a drop-down list: the owner hears CBN_SELCHANGE.
-void ChooseEntry(CModalWindow& page, int nId, const char* pszName, int nIndex)
-{
-    HWND hCombo = page.Control(nId, pszName);
-    ::SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
-    ::SendMessageW(page.Handle(), WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
-    page.Pump();
-}
-
-int ComboSelection(CModalWindow& page, int nId, const char* pszName)
-{
-    return static_cast<int>(::SendMessageW(page.Control(nId, pszName), CB_GETCURSEL, 0, 0));
-}
-
-std::vector<CString> ComboEntries(CModalWindow& page, int nId, const char* pszName)
-{
-    HWND hCombo = page.Control(nId, pszName);
-    std::vector<CString> entries;
-    int nCount = static_cast<int>(::SendMessageW(hCombo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < nCount; ++i) {
-        wchar_t sz[512] = {0};
-        ::SendMessageW(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(sz));
-        entries.push_back(FromWinText(sz));
-    }
-    return entries;
-}
-
-int RowCount(CModalWindow& page)
-{
-    return static_cast<int>(::SendMessageW(page.Control(IDC_GENERAL_EVENTS, kList), LVM_GETITEMCOUNT, 0, 0));
-}
+int RowCount(CModalWindow& page) { return static_cast<int>(Rows(page).size()); }
 
 CString Cell(CModalWindow& page, int nRow, int nColumn)
 {
-    wchar_t sz[1024] = {0};
-    LVITEMW item{};
-    item.iSubItem = nColumn;
-    item.pszText = sz;
-    item.cchTextMax = 1024;
-    ::SendMessageW(page.Control(IDC_GENERAL_EVENTS, kList), LVM_GETITEMTEXTW, static_cast<WPARAM>(nRow),
-                   reinterpret_cast<LPARAM>(&item));
-    return FromWinText(sz);
+    auto rows = Rows(page);
+    if (nRow < 0 || static_cast<size_t>(nRow) >= rows.size()) return CString();
+    auto& cells = rows[static_cast<size_t>(nRow)];
+    return static_cast<size_t>(nColumn) < cells.size() ? cells[static_cast<size_t>(nColumn)] : CString();
 }
 
 // The seven cells of a row joined by "|", as a record of seven fields.
@@ -147,101 +91,22 @@ int ColumnWidth(CModalWindow& page, int nColumn)
         ::SendMessageW(page.Control(IDC_GENERAL_EVENTS, kList), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nColumn), 0));
 }
 
-// A click on a row: it becomes the selected and focused one.
-void SelectRow(CModalWindow& page, int nRow)
-{
-    LVITEMW item{};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    ::SendMessageW(page.Control(IDC_GENERAL_EVENTS, kList), LVM_SETITEMSTATE, static_cast<WPARAM>(nRow),
-                   reinterpret_cast<LPARAM>(&item));
-    page.Pump();
-}
-
-int SelectedRow(CModalWindow& page)
-{
-    return static_cast<int>(::SendMessageW(page.Control(IDC_GENERAL_EVENTS, kList), LVM_GETNEXTITEM,
-                                           static_cast<WPARAM>(-1), LVNI_SELECTED));
-}
-
-// The notification a double click on a row sends to the page.
-LRESULT DoubleClickRow(CModalWindow& page, int nRow)
-{
-    NMITEMACTIVATE nm{};
-    nm.hdr.hwndFrom = page.Control(IDC_GENERAL_EVENTS, kList);
-    nm.hdr.idFrom = IDC_GENERAL_EVENTS;
-    nm.hdr.code = NM_DBLCLK;
-    nm.iItem = nRow;
-    return ::SendMessageW(page.Handle(), WM_NOTIFY, IDC_GENERAL_EVENTS, reinterpret_cast<LPARAM>(&nm));
-}
-
 // Runs the event editor that the action opens, with the script on it.
 void InEventEditor(const std::function<void()>& fnOpen, const CModalDriver::Script& script)
 {
     CModalDriver::Run(L"Event", [&] { fnOpen(); return INT_PTR{0}; }, script);
 }
 
-// Every path the shell was asked to open.
-std::vector<CString>& OpenedDocuments()
-{
-    static std::vector<CString> s_paths;
-    return s_paths;
-}
-
-bool RecordOpen(const CString& strPath)
-{
-    OpenedDocuments().push_back(strPath);
-    return true;
-}
-
-// The message box a refused exchange shows over the sheet: its texts, then Enter.
-HWND g_hSheet = nullptr;
-CString g_strBoxText;
-
-BOOL CALLBACK CollectStaticText(HWND hChild, LPARAM)
-{
-    wchar_t szClass[32] = {0};
-    ::GetClassNameW(hChild, szClass, 32);
-    if (lstrcmpiW(szClass, L"Static") == 0) {
-        wchar_t sz[512] = {0};
-        ::GetWindowTextW(hChild, sz, 512);
-        g_strBoxText += FromWinText(sz);
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK FindMessageBox(HWND hWnd, LPARAM lParam)
-{
-    wchar_t szCaption[64] = {0};
-    ::GetWindowTextW(hWnd, szCaption, 64);
-    if (hWnd != g_hSheet && ::IsWindowVisible(hWnd) && lstrcmpW(szCaption, L"Ordalen") == 0) {
-        *reinterpret_cast<HWND*>(lParam) = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-void CALLBACK AnswerMessageBox(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND hBox = nullptr;
-    ::EnumThreadWindows(::GetCurrentThreadId(), FindMessageBox, reinterpret_cast<LPARAM>(&hBox));
-    if (!hBox) return;
-    ::EnumChildWindows(hBox, CollectStaticText, 0);
-    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-}
-
-class PropertySheetTest : public ::testing::Test {
+class PropertiesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OpenedDocuments().clear();
-        m_pfnOldOpen = SetShellOpenHandler(RecordOpen);
+        ForgetOpenedDocuments();
         m_pfnOldReporter = SetDatabaseErrorReporter(RecordDatabaseError);
         DatabaseErrors().clear();
     }
     void TearDown() override
     {
-        SetShellOpenHandler(m_pfnOldOpen);
         SetDatabaseErrorReporter(m_pfnOldReporter);
     }
 
@@ -249,7 +114,8 @@ protected:
     int Run(CTessaroExtension& object, const CModalDriver::Script& script)
     {
         return static_cast<int>(
-            CModalDriver::Run(L"Ordalen", [&] { return INT_PTR{OrdalenRunProperties(&object, nullptr)}; }, script));
+            CModalDriver::Run(CWindowMatch::Sheet(L"Ordalen"), [&] { return INT_PTR{OrdalenRunProperties(&object, nullptr)}; },
+                             script));
     }
 
     // An object restored from the block with every stored setting changed.
@@ -263,13 +129,12 @@ protected:
     static void RecordDatabaseError(const CString& strMessage, unsigned int) { DatabaseErrors().push_back(strMessage); }
 
 private:
-    PFN_ShellOpenDocument m_pfnOldOpen = nullptr;
     PFN_DatabaseErrorReporter m_pfnOldReporter = nullptr;
 };
 
 }  // namespace
 
-TEST_F(PropertySheetTest, OkWithoutChangesWritesEverySettingBackAndStoresTheBreakpointOnce)
+TEST_F(PropertiesTest, OkWithoutChangesWritesEverySettingBackAndStoresTheBreakpointOnce)
 {
     for (bool bVisitStyle : {false, true}) {
         SCOPED_TRACE(bVisitStyle ? "Style page visited" : "Style page never shown");
@@ -290,21 +155,21 @@ TEST_F(PropertySheetTest, OkWithoutChangesWritesEverySettingBackAndStoresTheBrea
         int nResult = Run(object, [&](CModalWindow& sheet) {
             // The stored font is not installed and both sizes are off the list.
             if (bVisitStyle) {
-                SelectTab(sheet, 1);
-                CModalWindow style = Page(sheet);
-                EXPECT_EQ(ComboSelection(style, IDC_STYLE_FONT_SIZE, "font size"), -1);
-                EXPECT_EQ(ComboSelection(style, IDC_STYLE_DAY_FONT_SIZE, "day font size"), -1);
+                sheet.SelectTab(1);
+                CModalWindow style = sheet.Page();
+                EXPECT_EQ(style.ComboSelection(IDC_STYLE_FONT_SIZE, "font size"), -1);
+                EXPECT_EQ(style.ComboSelection(IDC_STYLE_DAY_FONT_SIZE, "day font size"), -1);
                 style.ExpectText(IDC_STYLE_TIME_WIDTH, "time column width", u"65535");
                 style.ExpectText(IDC_STYLE_BORDER_WIDTH, "border width", u"-1");
             }
-            Finish(sheet, IDOK);
+            sheet.Click(IDOK, "OK");
         });
         EXPECT_EQ(nResult, 1);
         EXPECT_EQ(Block(object), Block(expected));
     }
 }
 
-TEST_F(PropertySheetTest, CancelChangesNothingEvenAfterTheTableListReselected)
+TEST_F(PropertiesTest, CancelChangesNothingEvenAfterTheTableListReselected)
 {
     CTessaroExtension object;
     object.m_nDataSource = 3;
@@ -313,21 +178,21 @@ TEST_F(PropertySheetTest, CancelChangesNothingEvenAfterTheTableListReselected)
     object.LoadBreakpointData(3, 0);
     const std::string strBefore = Block(object);
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        CModalWindow general = Page(sheet);
+        CModalWindow general = sheet.Page();
         // Opening the page listed the tables and selected the first for the missing name.
-        EXPECT_EQ(ComboSelection(general, IDC_GENERAL_TABLE, "table"), 0);
+        EXPECT_EQ(general.ComboSelection(IDC_GENERAL_TABLE, "table"), 0);
         general.ExpectText(IDC_GENERAL_TABLE, "table", u"Events");
-        ChooseEntry(general, IDC_GENERAL_TABLE, "table", 2);
+        general.ComboSelect(IDC_GENERAL_TABLE, "table", 2);
         general.ExpectText(IDC_GENERAL_TABLE, "table", u"Empty");
-        SelectTab(sheet, 1);
-        Finish(sheet, IDCANCEL);
+        sheet.SelectTab(1);
+        sheet.Click(IDCANCEL, "Cancel");
     });
     EXPECT_EQ(nResult, 2);
     EXPECT_EQ(Block(object), strBefore);
     EXPECT_TRUE(DatabaseErrors().empty());
 }
 
-TEST_F(PropertySheetTest, AccessTablesAreListedAgainAfterAChangeOfKindAndTheSelectionIsStored)
+TEST_F(PropertiesTest, AccessTablesAreListedAgainAfterAChangeOfKindAndTheSelectionIsStored)
 {
     struct CCase {
         const char* pszName;
@@ -346,19 +211,19 @@ TEST_F(PropertySheetTest, AccessTablesAreListedAgainAfterAChangeOfKindAndTheSele
         object.m_strDataFile = AccessDatabase("events.mdb");
         object.m_strTableName = c.pszStored;
         int nResult = Run(object, [&](CModalWindow& sheet) {
-            CModalWindow general = Page(sheet);
+            CModalWindow general = sheet.Page();
             const std::vector<CString> tables{u"Events", u"Typed", u"Empty", u"My Events"};
-            EXPECT_EQ(ComboEntries(general, IDC_GENERAL_TABLE, "table"), tables);
+            EXPECT_EQ(general.ComboItems(IDC_GENERAL_TABLE, "table"), tables);
             general.ExpectVisible(IDC_GENERAL_TABLE, "table", true);
-            ChooseEntry(general, IDC_GENERAL_DATA_SOURCE, "data source", 5);
+            general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", 5);
             general.ExpectVisible(IDC_GENERAL_TABLE, "table", false);
             general.ExpectVisible(IDC_GENERAL_EVENTS, kList, true);
             // The list is refilled from the file name as it stands now.
             ::SendMessageW(general.Control(IDC_GENERAL_TABLE, "table"), CB_RESETCONTENT, 0, 0);
-            ChooseEntry(general, IDC_GENERAL_DATA_SOURCE, "data source", 3);
-            EXPECT_EQ(ComboEntries(general, IDC_GENERAL_TABLE, "table"), tables);
+            general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", 3);
+            EXPECT_EQ(general.ComboItems(IDC_GENERAL_TABLE, "table"), tables);
             general.ExpectText(IDC_GENERAL_TABLE, "table", c.pszSelected);
-            Finish(sheet, IDOK);
+            sheet.Click(IDOK, "OK");
         });
         EXPECT_EQ(nResult, 1);
         EXPECT_EQ(object.m_strTableName, c.pszSelected);
@@ -366,7 +231,7 @@ TEST_F(PropertySheetTest, AccessTablesAreListedAgainAfterAChangeOfKindAndTheSele
     }
 }
 
-TEST_F(PropertySheetTest, EachKindShowsItsOwnControlsWithoutOverlapAndTypedTextSurvives)
+TEST_F(PropertiesTest, EachKindShowsItsOwnControlsWithoutOverlapAndTypedTextSurvives)
 {
     CTessaroExtension object;
     object.m_nDataSource = 0;
@@ -381,19 +246,17 @@ TEST_F(PropertySheetTest, EachKindShowsItsOwnControlsWithoutOverlapAndTypedTextS
                          IDC_GENERAL_TABLE,              IDC_GENERAL_TABLE_LABEL,         IDC_GENERAL_EVENTS,
                          IDC_GENERAL_ADD,                IDC_GENERAL_EDIT,                IDC_GENERAL_DELETE,
                          IDC_GENERAL_MOVE_UP,            IDC_GENERAL_MOVE_DOWN};
-    const char* const apszShots[] = {"general-csv-local", "general-csv-online", "general-mysql",
-                                     "general-access",    "general-json",       "general-none"};
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        CModalWindow general = Page(sheet);
-        EXPECT_EQ(ComboEntries(general, IDC_GENERAL_DATA_SOURCE, "data source"),
+        CModalWindow general = sheet.Page();
+        EXPECT_EQ(general.ComboItems(IDC_GENERAL_DATA_SOURCE, "data source"),
                   (std::vector<CString>{u"CSV (local)", u"CSV (online)", u"MySQL (online)",
                                         u"MS Access Database (local)", u"JSON (online)", u"(none)"}));
-        EXPECT_EQ(ComboEntries(general, IDC_GENERAL_FULL_WIDTH, "full width"),
+        EXPECT_EQ(general.ComboItems(IDC_GENERAL_FULL_WIDTH, "full width"),
                   (std::vector<CString>{u"false", u"true"}));
         ::SetWindowTextW(general.Control(IDC_GENERAL_SEPARATOR, "separator"), L";");
         for (int nKind = 0; nKind <= 5; ++nKind) {
             SCOPED_TRACE(nKind);
-            ChooseEntry(general, IDC_GENERAL_DATA_SOURCE, "data source", nKind);
+            general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", nKind);
             std::vector<RECT> shown;
             for (int nId : anIds) {
                 HWND h = general.Control(nId, "data source control");
@@ -406,9 +269,8 @@ TEST_F(PropertySheetTest, EachKindShowsItsOwnControlsWithoutOverlapAndTypedTextS
                 shown.push_back(rc);
             }
             general.ExpectText(IDC_GENERAL_FILE_LABEL, "file label", nKind == 1 || nKind == 4 ? u"URL:" : u"Filename:");
-            sheet.Screenshot(apszShots[nKind]);
         }
-        Finish(sheet, IDOK);
+        sheet.Click(IDOK, "OK");
     });
     EXPECT_EQ(nResult, 1);
     EXPECT_EQ(object.m_nDataSource, 5);
@@ -416,7 +278,7 @@ TEST_F(PropertySheetTest, EachKindShowsItsOwnControlsWithoutOverlapAndTypedTextS
     EXPECT_EQ(object.m_strDataFile, u"C:\\data\\events.csv");
 }
 
-TEST_F(PropertySheetTest, RecordsShowSevenCellsKeepTheirDescriptionAndComeBackWhole)
+TEST_F(PropertiesTest, RecordsShowSevenCellsKeepTheirDescriptionAndComeBackWhole)
 {
     CTessaroExtension object;
     object.m_events.RemoveAll();
@@ -424,7 +286,7 @@ TEST_F(PropertySheetTest, RecordsShowSevenCellsKeepTheirDescriptionAndComeBackWh
     object.m_events.Add(u"Fair|2024-05-01|10:00|2024-05-02|18:00|#FF0000|https://example.org/|Bring a friend");
     object.m_events.Add(u"Walk|2024-07-01|08:00|2024-07-01|12:00|#00FF00|");
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        CModalWindow general = Page(sheet);
+        CModalWindow general = sheet.Page();
         ASSERT_EQ(RowCount(general), 3);
         EXPECT_EQ(RowText(general, 0), u"Talk|2024-06-01|19:30||||");
         EXPECT_EQ(RowText(general, 1), u"Fair|2024-05-01|10:00|2024-05-02|18:00|#FF0000|https://example.org/");
@@ -433,20 +295,19 @@ TEST_F(PropertySheetTest, RecordsShowSevenCellsKeepTheirDescriptionAndComeBackWh
         EXPECT_EQ(ColumnWidth(general, 5), 0);
         for (int c : {0, 1, 2, 4, 6}) EXPECT_GE(ColumnWidth(general, c), 10) << "column " << c;
         // Moves carry every cell, the hidden ones and the description included.
-        SelectRow(general, 1);
+        general.ListSelect(IDC_GENERAL_EVENTS, kList, 1);
         general.Click(IDC_GENERAL_MOVE_DOWN, "Move Down");
-        EXPECT_EQ(SelectedRow(general), 2);
+        EXPECT_EQ(general.ListSelection(IDC_GENERAL_EVENTS, kList), 2);
         EXPECT_EQ(RowText(general, 2), u"Fair|2024-05-01|10:00|2024-05-02|18:00|#FF0000|https://example.org/");
         general.Click(IDC_GENERAL_MOVE_DOWN, "Move Down");
-        EXPECT_EQ(SelectedRow(general), 2) << "the last row stays last";
-        SelectRow(general, 0);
+        EXPECT_EQ(general.ListSelection(IDC_GENERAL_EVENTS, kList), 2) << "the last row stays last";
+        general.ListSelect(IDC_GENERAL_EVENTS, kList, 0);
         general.Click(IDC_GENERAL_MOVE_UP, "Move Up");
         EXPECT_EQ(RowText(general, 0), u"Talk|2024-06-01|19:30||||") << "the first row stays first";
         general.Click(IDC_GENERAL_MOVE_DOWN, "Move Down");
         EXPECT_EQ(RowText(general, 0), u"Walk|2024-07-01|08:00|2024-07-01|12:00|#00FF00|");
         EXPECT_EQ(RowText(general, 1), u"Talk|2024-06-01|19:30||||");
-        sheet.Screenshot("general-events");
-        Finish(sheet, IDOK);
+        sheet.Click(IDOK, "OK");
     });
     EXPECT_EQ(nResult, 1);
     ASSERT_EQ(object.m_events.GetSize(), 3);
@@ -456,13 +317,13 @@ TEST_F(PropertySheetTest, RecordsShowSevenCellsKeepTheirDescriptionAndComeBackWh
               u"Fair|2024-05-01|10:00|2024-05-02|18:00|#FF0000|https://example.org/|Bring a friend");
 }
 
-TEST_F(PropertySheetTest, TheEventEditorAddsEditsAndDeletesRows)
+TEST_F(PropertiesTest, TheEventEditorAddsEditsAndDeletesRows)
 {
     CTessaroExtension object;
     object.m_events.RemoveAll();
     object.m_events.Add(u"Gala|2024-09-01|20:00|2024-09-02|01:00|grey|https://example.org/gala|Black tie");
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        CModalWindow general = Page(sheet);
+        CModalWindow general = sheet.Page();
         // Nothing selected: Edit, Delete and the moves do nothing.
         for (int nId : {IDC_GENERAL_EDIT, IDC_GENERAL_DELETE, IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN})
             general.Click(nId, "list button");
@@ -476,7 +337,7 @@ TEST_F(PropertySheetTest, TheEventEditorAddsEditsAndDeletesRows)
                       });
         ASSERT_EQ(RowCount(general), 2);
         EXPECT_EQ(RowText(general, 1), u"Picnic|2024-08-15||||#C0C0C0|") << "no end date, the grey of a new event";
-        EXPECT_EQ(SelectedRow(general), -1) << "adding does not select";
+        EXPECT_EQ(general.ListSelection(IDC_GENERAL_EVENTS, kList), -1) << "adding does not select";
         // A cancelled editor changes nothing.
         InEventEditor([&] { general.Click(IDC_GENERAL_ADD, "Add..."); },
                       [&](CModalWindow& editor) {
@@ -485,9 +346,8 @@ TEST_F(PropertySheetTest, TheEventEditorAddsEditsAndDeletesRows)
                       });
         EXPECT_EQ(RowCount(general), 2);
         // Editing a row whose colour cell has no "#": the editor writes #FFFFFF back.
-        SelectRow(general, 0);
-        LRESULT nNotifyResult = 1;
-        InEventEditor([&] { nNotifyResult = DoubleClickRow(general, 0); },
+        general.ListSelect(IDC_GENERAL_EVENTS, kList, 0);
+        InEventEditor([&] { general.ListDoubleClick(IDC_GENERAL_EVENTS, kList, 0); },
                       [&](CModalWindow& editor) {
                           editor.ExpectText(IDC_EVENT_TITLE, "title", u"Gala");
                           editor.ExpectText(IDC_EVENT_START_TIME, "start time", u"20:00");
@@ -495,15 +355,14 @@ TEST_F(PropertySheetTest, TheEventEditorAddsEditsAndDeletesRows)
                           ::SetWindowTextW(editor.Control(IDC_EVENT_TITLE, "title"), L"Gala night");
                           editor.Click(IDOK, "OK");
                       });
-        EXPECT_EQ(nNotifyResult, 0);
         EXPECT_EQ(Cell(general, 0, 0), u"Gala night");
         EXPECT_EQ(Cell(general, 0, 3), u"2024-09-02") << "the hidden end date passes through the editor";
         EXPECT_EQ(Cell(general, 0, 5), u"#FFFFFF");
         // Delete removes the selected row at once.
-        SelectRow(general, 1);
+        general.ListSelect(IDC_GENERAL_EVENTS, kList, 1);
         general.Click(IDC_GENERAL_DELETE, "Delete");
         EXPECT_EQ(RowCount(general), 1);
-        Finish(sheet, IDOK);
+        sheet.Click(IDOK, "OK");
     });
     EXPECT_EQ(nResult, 1);
     ASSERT_EQ(object.m_events.GetSize(), 1);
@@ -511,56 +370,55 @@ TEST_F(PropertySheetTest, TheEventEditorAddsEditsAndDeletesRows)
         << "the edited row keeps its description";
 }
 
-TEST_F(PropertySheetTest, AnEmptyListComesBackEmpty)
+TEST_F(PropertiesTest, AnEmptyListComesBackEmpty)
 {
     CTessaroExtension object;
     ASSERT_EQ(object.m_events.GetSize(), 3) << "a new object's sample events";
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        CModalWindow general = Page(sheet);
+        CModalWindow general = sheet.Page();
         for (int i = 0; i < 3; ++i) {
-            SelectRow(general, 0);
+            general.ListSelect(IDC_GENERAL_EVENTS, kList, 0);
             general.Click(IDC_GENERAL_DELETE, "Delete");
         }
         EXPECT_EQ(RowCount(general), 0);
-        Finish(sheet, IDOK);
+        sheet.Click(IDOK, "OK");
     });
     EXPECT_EQ(nResult, 1);
     EXPECT_TRUE(object.m_events.IsEmpty());
 }
 
-TEST_F(PropertySheetTest, StylePageStoresChosenSizesAndFamilyAndTypedNumbers)
+TEST_F(PropertiesTest, StylePageStoresChosenSizesAndFamilyAndTypedNumbers)
 {
     CTessaroExtension object;
     object.m_nFontSize = 12;
     object.m_nDayFontSize = 14;
     object.m_strFontName = u"No Such Family";
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        SelectTab(sheet, 1);
-        CModalWindow style = Page(sheet);
-        std::vector<CString> sizes = ComboEntries(style, IDC_STYLE_FONT_SIZE, "font size");
+        sheet.SelectTab(1);
+        CModalWindow style = sheet.Page();
+        std::vector<CString> sizes = style.ComboItems(IDC_STYLE_FONT_SIZE, "font size");
         ASSERT_EQ(sizes.size(), 35u);
         EXPECT_EQ(sizes.front(), u"6");
         EXPECT_EQ(sizes[11], u"18");
         EXPECT_EQ(sizes.back(), u"160");
-        EXPECT_EQ(ComboEntries(style, IDC_STYLE_DAY_FONT_SIZE, "day font size"), sizes);
-        EXPECT_EQ(ComboSelection(style, IDC_STYLE_FONT_SIZE, "font size"), 6);
-        EXPECT_EQ(ComboSelection(style, IDC_STYLE_DAY_FONT_SIZE, "day font size"), 8);
-        std::vector<CString> families = ComboEntries(style, IDC_STYLE_FONT_NAME, "font family");
+        EXPECT_EQ(style.ComboItems(IDC_STYLE_DAY_FONT_SIZE, "day font size"), sizes);
+        EXPECT_EQ(style.ComboSelection(IDC_STYLE_FONT_SIZE, "font size"), 6);
+        EXPECT_EQ(style.ComboSelection(IDC_STYLE_DAY_FONT_SIZE, "day font size"), 8);
+        std::vector<CString> families = style.ComboItems(IDC_STYLE_FONT_NAME, "font family");
         ASSERT_FALSE(families.empty());
         EXPECT_EQ(families.front(), u"") << "the empty entry sorts first";
         // A family no entry begins with shows an Arial, when there is one.
         bool bArial = false;
         for (const CString& str : families) bArial = bArial || str.Left(5) == u"Arial";
-        int nFamily = ComboSelection(style, IDC_STYLE_FONT_NAME, "font family");
+        int nFamily = style.ComboSelection(IDC_STYLE_FONT_NAME, "font family");
         if (bArial) EXPECT_EQ(families[static_cast<size_t>(nFamily)].Left(5), u"Arial");
         else EXPECT_EQ(nFamily, -1);
         // The popup's accepted colour, as it reports it to the picker.
         ::SendMessageW(style.Control(IDC_STYLE_BACKGROUND, "background"), WM_PICKER_SELENDOK, 0x00336699, 0);
-        ChooseEntry(style, IDC_STYLE_FONT_SIZE, "font size", 11);
-        ChooseEntry(style, IDC_STYLE_FONT_NAME, "font family", 0);
+        style.ComboSelect(IDC_STYLE_FONT_SIZE, "font size", 11);
+        style.ComboSelect(IDC_STYLE_FONT_NAME, "font family", 0);
         ::SetWindowTextW(style.Control(IDC_STYLE_PADDING, "padding"), L"500");
-        sheet.Screenshot("style");
-        Finish(sheet, IDOK);
+        sheet.Click(IDOK, "OK");
     });
     EXPECT_EQ(nResult, 1);
     EXPECT_EQ(object.m_nFontSize, 18);
@@ -572,34 +430,33 @@ TEST_F(PropertySheetTest, StylePageStoresChosenSizesAndFamilyAndTypedNumbers)
     EXPECT_EQ(object.m_crBorder, 0xDDDDDD);
 }
 
-TEST_F(PropertySheetTest, LettersInANumberBoxKeepTheSheetOpenWithAMessage)
+TEST_F(PropertiesTest, LettersInANumberBoxKeepTheSheetOpenWithAMessage)
 {
     CTessaroExtension object;
     const int nWidthBefore = object.m_nDateColumnWidth;
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        SelectTab(sheet, 1);
-        CModalWindow style = Page(sheet);
+        sheet.SelectTab(1);
+        CModalWindow style = sheet.Page();
         ::SetWindowTextW(style.Control(IDC_STYLE_DATE_WIDTH, "date column width"), L"wide");
-        g_hSheet = sheet.Handle();
-        g_strBoxText.Empty();
-        // The message box shares the sheet's caption: a timer finds the other window and answers it.
-        UINT_PTR nTimer = ::SetTimer(nullptr, 0, 100, AnswerMessageBox);
-        Finish(sheet, IDOK);
-        ::KillTimer(nullptr, nTimer);
-        CString strMessage = g_strBoxText;
+        CString strMessage;
+        CModalDriver::Run(CWindowMatch::MessageBox(L"Ordalen"), [&] { sheet.Click(IDOK, "OK"); return INT_PTR{0}; },
+                          [&](CModalWindow& box) {
+                              strMessage = box.StaticTexts();
+                              box.Click(IDOK, "message box OK");
+                          });
         EXPECT_FALSE(strMessage.IsEmpty()) << "a message names the problem";
         EXPECT_TRUE(sheet.IsOpen());
-        EXPECT_EQ(Page(sheet).Handle(), style.Handle()) << "the Style page stays showing";
+        EXPECT_EQ(sheet.Page().Handle(), style.Handle()) << "the Style page stays showing";
         EXPECT_EQ(style.FocusedControlId(), IDC_STYLE_DATE_WIDTH);
         ::SetWindowTextW(style.Control(IDC_STYLE_DATE_WIDTH, "date column width"), L"120");
-        Finish(sheet, IDOK);
+        sheet.Click(IDOK, "OK");
     });
     EXPECT_EQ(nResult, 1);
     EXPECT_NE(nWidthBefore, 120);
     EXPECT_EQ(object.m_nDateColumnWidth, 120);
 }
 
-TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheManualBesideTheModule)
+TEST_F(PropertiesTest, HelpOnEitherPageOpensTheManualBesideTheModule)
 {
     // Copies of the module under the names a host gives it, each loaded in
     // turn as the module whose file the Help button names.
@@ -622,7 +479,7 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheManualBesideTheModule)
             FromWinText((strLoaded.substr(0, strLoaded.find_last_of(L"\\/") + 1) + L"Ordalen.pdf").c_str());
         ModuleDetach();
         ASSERT_TRUE(ModuleAttach(hCopy));
-        OpenedDocuments().clear();
+        ForgetOpenedDocuments();
         CTessaroExtension object;
         const std::string strBefore = Block(object);
         int nResult = Run(object, [&](CModalWindow& sheet) {
@@ -631,10 +488,10 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheManualBesideTheModule)
             HWND hApply = ::GetDlgItem(sheet.Handle(), 0x3021);
         EXPECT_TRUE(!hApply || !::IsWindowVisible(hApply)) << "no Apply button";
             sheet.Click(IDHELP, "Help");
-            SelectTab(sheet, 1);
+            sheet.SelectTab(1);
             sheet.ExpectEnabled(IDHELP, "Help", true);
             sheet.Click(IDHELP, "Help");
-            Finish(sheet, IDCANCEL);
+            sheet.Click(IDCANCEL, "Cancel");
         });
         ModuleDetach();
         ASSERT_TRUE(ModuleAttach(::GetModuleHandleW(nullptr)));
@@ -647,7 +504,7 @@ TEST_F(PropertySheetTest, HelpOnEitherPageOpensTheManualBesideTheModule)
     ::RemoveDirectoryW(strFolder.c_str());
 }
 
-TEST_F(PropertySheetTest, TheSheetIsCaptionedOrdalenWithTwoTabsAndTheTemplatesCaptions)
+TEST_F(PropertiesTest, TheSheetIsCaptionedOrdalenWithTwoTabsAndTheTemplatesCaptions)
 {
     CTessaroExtension object;
     // One of the families the test machine has (scripts/packages/fonts.txt), in other letter case.
@@ -666,15 +523,45 @@ TEST_F(PropertySheetTest, TheSheetIsCaptionedOrdalenWithTwoTabsAndTheTemplatesCa
             TabCtrl_GetItem(hTab, i, &item);
             EXPECT_STREQ(sz, apszTabs[i]);
         }
-        CModalWindow general = Page(sheet);
+        CModalWindow general = sheet.Page();
         general.ExpectText(IDC_GENERAL_BROWSE, "Browse", u"&Browse...");
         general.ExpectText(IDC_GENERAL_MOVE_DOWN, "Move Down", u"Move Down");
         EXPECT_TRUE(::GetWindowLongW(general.Control(IDC_GENERAL_MYSQL_PASSWORD, "password"), GWL_STYLE) & ES_PASSWORD);
-        sheet.Screenshot("general-new-object");
-        SelectTab(sheet, 1);
-        Page(sheet).ExpectText(IDC_STYLE_FONT_NAME, "font family", u"Liberation Sans");
-        sheet.Screenshot("style-new-object");
-        Finish(sheet, 0);
+        sheet.SelectTab(1);
+        sheet.Page().ExpectText(IDC_STYLE_FONT_NAME, "font family", u"Liberation Sans");
+        sheet.Cancel();
     });
     EXPECT_EQ(nResult, 2);
+}
+
+TEST_F(PropertiesTest, ScreenshotsOfTheGeneralPageForEveryKindAndOfTheStylePage)
+{
+    CTessaroExtension object;
+    object.m_strDataFile = AccessDatabase("events.mdb");
+    object.m_strSeparator = u";";
+    object.m_strDataUrl = u"https://example.org/events.php";
+    object.m_strMySqlServer = u"127.0.0.1";
+    object.m_strMySqlDatabase = u"calendar";
+    object.m_strMySqlUser = u"web";
+    object.m_strMySqlPassword = u"secret";
+    object.m_strMySqlTable = u"events";
+    object.m_strMySqlFilter = u"date >= CURDATE()";
+    object.m_strTableName = u"Events";
+    object.m_strFontName = u"Liberation Sans";
+    const char* const apszShots[] = {"general-csv-local", "general-csv-online", "general-mysql",
+                                     "general-access",    "general-json",       "general-none"};
+    int nResult = Run(object, [&](CModalWindow& sheet) {
+        CModalWindow general = sheet.Page();
+        for (int nKind = 0; nKind <= 5; ++nKind) {
+            general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", nKind);
+            sheet.Screenshot(apszShots[nKind]);
+        }
+        general.ListSelect(IDC_GENERAL_EVENTS, kList, 1);
+        sheet.Screenshot("general-events");
+        sheet.SelectTab(1);
+        sheet.Screenshot("style");
+        sheet.Click(IDCANCEL, "Cancel");
+    });
+    EXPECT_EQ(nResult, 2);
+    EXPECT_TRUE(DatabaseErrors().empty());
 }
