@@ -4,6 +4,7 @@
 
 #include "core/TextFunctions.h"
 #include "platform/CommonDialogs_win.h"
+#include "platform/Handles_win.h"
 #include "datasource/TableList.h"
 #include "resources/resource.h"
 #include "ui/EventDialog_win.h"
@@ -94,6 +95,29 @@ void WriteRowFromEditor(const CEventDialog& dlg, CEventRow& row)
     row.aCells[6] = dlg.m_strUrl;
 }
 
+// The room column c's caption takes in the header's own font, with the
+// header's margins. Some list views size a column for its caption in the
+// list's font, which cuts a caption drawn in a wider header font.
+int HeaderTextWidth(CListCtrl& list, int c)
+{
+    HWND hHeader = list.GetHeaderCtrl();
+    if (!hHeader) return 0;
+    wchar_t szText[128] = {0};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = szText;
+    item.cchTextMax = 128;
+    if (!Header_GetItem(hHeader, c, &item)) return 0;
+    CWindowDC dc(hHeader);
+    if (!dc.Get()) return 0;
+    HFONT hFont = reinterpret_cast<HFONT>(::SendMessageW(hHeader, WM_GETFONT, 0, 0));
+    CSelectObjectScope font(dc.Get(), hFont ? static_cast<HGDIOBJ>(hFont) : ::GetStockObject(DEFAULT_GUI_FONT));
+    SIZE size{};
+    if (!::GetTextExtentPoint32W(dc.Get(), szText, lstrlenW(szText), &size)) return 0;
+    int nMargin = static_cast<int>(::SendMessageW(hHeader, HDM_GETBITMAPMARGIN, 0, 0));
+    return size.cx + 2 * std::max(nMargin, 6) + 2;
+}
+
 void AddItems(HWND hCombo, const char16_t* const* ppszItems, size_t nCount)
 {
     for (size_t i = 0; i < nCount; ++i)
@@ -180,7 +204,7 @@ void CGeneralPage::AutoSizeColumns(CListCtrl& list)
         int w1 = list.GetColumnWidth(c);
         list.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
         int w2 = list.GetColumnWidth(c);
-        list.SetColumnWidth(c, std::max({w1, w2, 10}));
+        list.SetColumnWidth(c, std::max({w1, w2, HeaderTextWidth(list, c), 10}));
     }
     list.SetRedraw(true);
 }
