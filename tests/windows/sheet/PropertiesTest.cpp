@@ -534,6 +534,80 @@ TEST_F(PropertiesTest, TheSheetIsCaptionedOrdalenWithTwoTabsAndTheTemplatesCapti
     EXPECT_EQ(nResult, 2);
 }
 
+TEST_F(PropertiesTest, BrowseOffersTheKindsFilesAndListsTheTablesOfTheChosenFileAgain)
+{
+    // The open dialog's file name box and file type list.
+    const int kFileName = 0x47C;  // cmb13
+    const int kFileType = 0x470;  // cmb1
+    CTessaroExtension object;
+    object.m_nDataSource = 3;
+    object.m_strDataFile = AccessDatabase("events.mdb");
+    object.m_strTableName = u"My Events";
+    // A file that is no database, by the name the file dialog gives back (drive Z: is the Unix root).
+    CString strOther = u"Z:" + CString::FromUtf8(std::string(ORDALEN_TEST_DATA) + "/new-object.block");
+    strOther.Replace(u'/', u'\\');
+    int nResult = Run(object, [&](CModalWindow& sheet) {
+        CModalWindow general = sheet.Page();
+        EXPECT_EQ(general.ComboItems(IDC_GENERAL_TABLE, "table").size(), 4u);
+        // Cancelling the file dialog changes nothing.
+        CModalDriver::Run(L"Open", [&] { general.Click(IDC_GENERAL_BROWSE, "Browse"); return INT_PTR{0}; },
+                          [&](CModalWindow& open) {
+                              EXPECT_EQ(open.ComboItems(kFileType, "file type"),
+                                        (std::vector<CString>{u"MS Access Database (*.mdb)", u"All files (*.*)"}));
+                              open.Cancel();
+                          });
+        general.ExpectText(IDC_GENERAL_DATA_FILE, "data file", AccessDatabase("events.mdb"));
+        EXPECT_EQ(general.ComboItems(IDC_GENERAL_TABLE, "table").size(), 4u);
+        // A chosen file is listed at once: this one holds no tables.
+        CModalDriver::Run(L"Open", [&] { general.Click(IDC_GENERAL_BROWSE, "Browse"); return INT_PTR{0}; },
+                          [&](CModalWindow& open) {
+                              ::SetWindowTextW(open.Control(kFileName, "file name"), WinText(strOther));
+                              open.Click(IDOK, "Open");
+                          });
+        general.ExpectText(IDC_GENERAL_DATA_FILE, "data file", strOther);
+        EXPECT_TRUE(general.ComboItems(IDC_GENERAL_TABLE, "table").empty());
+        // For a local CSV file the dialog offers CSV files.
+        general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", 0);
+        CModalDriver::Run(L"Open", [&] { general.Click(IDC_GENERAL_BROWSE, "Browse"); return INT_PTR{0}; },
+                          [&](CModalWindow& open) {
+                              EXPECT_EQ(open.ComboItems(kFileType, "file type"),
+                                        (std::vector<CString>{u"CSV (*.csv)", u"All files (*.*)"}));
+                              open.Cancel();
+                          });
+        sheet.Click(IDOK, "OK");
+    });
+    EXPECT_EQ(nResult, 1);
+    EXPECT_EQ(object.m_strDataFile, strOther);
+    EXPECT_EQ(object.m_strTableName, u"My Events") << "an empty list selects nothing and keeps the name";
+    EXPECT_EQ(DatabaseErrors().size(), 1u) << "the file that is no database is reported once";
+}
+
+TEST_F(PropertiesTest, TheKeyboardFollowsTheTemplate)
+{
+    CTessaroExtension object;  // kind "(none)": the events list and its buttons
+    int nResult = Run(object, [&](CModalWindow& sheet) {
+        CModalWindow general = sheet.Page();
+        general.AltKey(L'd');
+        EXPECT_EQ(general.FocusedControlId(), IDC_GENERAL_DATA_SOURCE) << "Alt+D reaches the data source list";
+        EXPECT_EQ(general.TabOrder(12),
+                  (std::vector<int>{IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
+                                    IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN, IDC_GENERAL_FULL_WIDTH,
+                                    IDC_GENERAL_MONTH_NAMES, IDC_GENERAL_DATE_HEADER, IDC_GENERAL_TIME_HEADER,
+                                    IDC_GENERAL_EVENT_HEADER, IDC_GENERAL_DAY_NAMES}));
+        sheet.SelectTab(1);
+        CModalWindow style = sheet.Page();
+        ::SetFocus(style.Control(IDC_STYLE_FONT_NAME, "font family"));
+        EXPECT_EQ(style.TabOrder(10),
+                  (std::vector<int>{IDC_STYLE_FONT_SIZE, IDC_STYLE_PADDING, IDC_STYLE_BACKGROUND, IDC_STYLE_BORDER,
+                                    IDC_STYLE_BORDER_WIDTH, IDC_STYLE_TEXT, IDC_STYLE_DAY_FONT_SIZE,
+                                    IDC_STYLE_DATE_WIDTH, IDC_STYLE_TIME_WIDTH, IDOK}))
+            << "the page's boxes in template order, then the sheet's OK";
+        // Enter in a box is the sheet's OK.
+        style.PressKey(IDC_STYLE_PADDING, "padding", VK_RETURN);
+    });
+    EXPECT_EQ(nResult, 1);
+}
+
 TEST_F(PropertiesTest, ScreenshotsOfTheGeneralPageForEveryKindAndOfTheStylePage)
 {
     CTessaroExtension object;
