@@ -52,17 +52,6 @@ const char kWho[] = "ordalen-host page";
 
 int Usage(const std::string& strMessage) { return PrintError(kWho, strMessage, EXIT_USAGE); }
 
-bool ParseInt(const std::string& s, int& rValue)
-{
-    if (s.empty() || s[0] == ' ' || s[0] == '+') return false;
-    errno = 0;
-    char* pEnd = nullptr;
-    long long n = std::strtoll(s.c_str(), &pEnd, 10);
-    if (errno || *pEnd || n < INT32_MIN || n > INT32_MAX) return false;
-    rValue = static_cast<int>(n);
-    return true;
-}
-
 int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
 {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -77,7 +66,7 @@ int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
         else if (a == "--block") o.m_blocks.push_back(v);
         else if (a == "--save-block") o.m_saveBlocks.push_back(v);
         else if (a == "--site") o.m_strSite = v;
-        else if (!ParseInt(v, o.m_nBreakpoint)) return Usage("--breakpoint needs a whole number, not '" + v + "'");
+        else if (!ParseWholeNumber(v, o.m_nBreakpoint)) return Usage("--breakpoint needs a whole number, not '" + v + "'");
         else o.m_bBreakpoint = true;
     }
     if (o.m_strOut.empty() && o.m_saveBlocks.empty()) return Usage("--out DIR is required (see --help)");

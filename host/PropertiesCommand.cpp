@@ -1,7 +1,5 @@
 // ordalen-host properties: an object's property sheet over its block, for a person to edit it.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/Extension.h"
 #include "host/BlockFile.h"
@@ -33,17 +31,6 @@ const char kWho[] = "ordalen-host properties";
 
 using PFN_OrdalenRunProperties = decltype(&OrdalenRunProperties);
 
-bool ParseBreakpoint(const std::string& s, int& rValue)
-{
-    if (s.empty() || s[0] == ' ' || s[0] == '+') return false;
-    errno = 0;
-    char* pEnd = nullptr;
-    long long n = std::strtoll(s.c_str(), &pEnd, 10);
-    if (errno || *pEnd || n < INT32_MIN || n > INT32_MAX) return false;
-    rValue = static_cast<int>(n);
-    return true;
-}
-
 }  // namespace
 
 int RunProperties(CModuleLoader& module, const std::vector<std::string>& args)
@@ -60,7 +47,7 @@ int RunProperties(CModuleLoader& module, const std::vector<std::string>& args)
         const std::string& v = args[++i];
         if (a == "--block") strBlock = v;
         else if (a == "--site") strSite = v;
-        else if (!ParseBreakpoint(v, nBreakpoint))
+        else if (!ParseWholeNumber(v, nBreakpoint))
             return PrintError(kWho, "--breakpoint needs a whole number, not '" + v + "'", EXIT_USAGE);
         else bBreakpoint = true;
     }

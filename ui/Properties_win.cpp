@@ -10,70 +10,50 @@
 
 namespace {
 
-void CopyIn(const CTessaroExtension& o, CGeneralPage& g, CStylePage& s)
+// One setting's value into its copy or back: numbers and colours as their
+// bits (COLORREF and int hold the same 32), lists as a whole.
+template <class To, class From>
+void Assign(To& rTo, const From& from)
 {
-    g.m_nDataSource = o.m_nDataSource;
-    g.m_strDataFile = o.m_strDataFile;
-    g.m_strSeparator = o.m_strSeparator;
-    g.m_strMySqlDatabase = o.m_strMySqlDatabase;
-    g.m_strMySqlPassword = o.m_strMySqlPassword;
-    g.m_strMySqlServer = o.m_strMySqlServer;
-    g.m_strMySqlTable = o.m_strMySqlTable;
-    g.m_strMySqlUser = o.m_strMySqlUser;
-    g.m_strDataUrl = o.m_strDataUrl;
-    g.m_strTableName = o.m_strTableName;
-    g.m_strMySqlFilter = o.m_strMySqlFilter;
-    g.m_strMonthNames = o.m_strMonthNames;
-    g.m_strDayNames = o.m_strDayNames;
-    g.m_strDateHeader = o.m_strDateHeader;
-    g.m_strTimeHeader = o.m_strTimeHeader;
-    g.m_strEventHeader = o.m_strEventHeader;
-    g.m_nDisplayMode = o.m_nDisplayMode;
-    g.m_events.Copy(o.m_events);
-
-    s.m_strFontName = o.m_strFontName;
-    s.m_nFontSize = o.m_nFontSize;
-    s.m_nDayFontSize = o.m_nDayFontSize;
-    s.m_crBorder = static_cast<COLORREF>(o.m_crBorder);
-    s.m_nBorderWidth = o.m_nBorderWidth;
-    s.m_crBackground = static_cast<COLORREF>(o.m_crBackground);
-    s.m_crText = static_cast<COLORREF>(o.m_crText);
-    s.m_nPadding = o.m_nPadding;
-    s.m_nDateColumnWidth = o.m_nDateColumnWidth;
-    s.m_nTimeColumnWidth = o.m_nTimeColumnWidth;
+    rTo = static_cast<To>(from);
 }
 
-void CopyBack(const CGeneralPage& g, const CStylePage& s, CTessaroExtension& o)
-{
-    o.m_nDataSource = g.m_nDataSource;
-    o.m_strDataFile = g.m_strDataFile;
-    o.m_strSeparator = g.m_strSeparator;
-    o.m_strMySqlDatabase = g.m_strMySqlDatabase;
-    o.m_strMySqlPassword = g.m_strMySqlPassword;
-    o.m_strMySqlServer = g.m_strMySqlServer;
-    o.m_strMySqlTable = g.m_strMySqlTable;
-    o.m_strMySqlUser = g.m_strMySqlUser;
-    o.m_strDataUrl = g.m_strDataUrl;
-    o.m_strTableName = g.m_strTableName;
-    o.m_strMySqlFilter = g.m_strMySqlFilter;
-    o.m_strMonthNames = g.m_strMonthNames;
-    o.m_strDayNames = g.m_strDayNames;
-    o.m_strDateHeader = g.m_strDateHeader;
-    o.m_strTimeHeader = g.m_strTimeHeader;
-    o.m_strEventHeader = g.m_strEventHeader;
-    o.m_nDisplayMode = g.m_nDisplayMode;
-    o.m_events.Copy(g.m_events);
+void Assign(CStringArray& rTo, const CStringArray& from) { rTo.Copy(from); }
 
-    o.m_strFontName = s.m_strFontName;
-    o.m_nFontSize = s.m_nFontSize;
-    o.m_nDayFontSize = s.m_nDayFontSize;
-    o.m_crBorder = static_cast<int>(s.m_crBorder);
-    o.m_nBorderWidth = s.m_nBorderWidth;
-    o.m_crBackground = static_cast<int>(s.m_crBackground);
-    o.m_crText = static_cast<int>(s.m_crText);
-    o.m_nPadding = s.m_nPadding;
-    o.m_nDateColumnWidth = s.m_nDateColumnWidth;
-    o.m_nTimeColumnWidth = s.m_nTimeColumnWidth;
+// Every setting the sheet edits with the page member that holds its copy, in
+// the order they are copied in: fn(setting, copy).
+template <class Fn>
+void ForEachEdited(CTessaroExtension& o, CGeneralPage& g, CStylePage& s, Fn fn)
+{
+    fn(o.m_nDataSource, g.m_nDataSource);
+    fn(o.m_strDataFile, g.m_strDataFile);
+    fn(o.m_strSeparator, g.m_strSeparator);
+    fn(o.m_strMySqlDatabase, g.m_strMySqlDatabase);
+    fn(o.m_strMySqlPassword, g.m_strMySqlPassword);
+    fn(o.m_strMySqlServer, g.m_strMySqlServer);
+    fn(o.m_strMySqlTable, g.m_strMySqlTable);
+    fn(o.m_strMySqlUser, g.m_strMySqlUser);
+    fn(o.m_strDataUrl, g.m_strDataUrl);
+    fn(o.m_strTableName, g.m_strTableName);
+    fn(o.m_strMySqlFilter, g.m_strMySqlFilter);
+    fn(o.m_strMonthNames, g.m_strMonthNames);
+    fn(o.m_strDayNames, g.m_strDayNames);
+    fn(o.m_strDateHeader, g.m_strDateHeader);
+    fn(o.m_strTimeHeader, g.m_strTimeHeader);
+    fn(o.m_strEventHeader, g.m_strEventHeader);
+    fn(o.m_nDisplayMode, g.m_nDisplayMode);
+    fn(o.m_events, g.m_events);
+
+    fn(o.m_strFontName, s.m_strFontName);
+    fn(o.m_nFontSize, s.m_nFontSize);
+    fn(o.m_nDayFontSize, s.m_nDayFontSize);
+    fn(o.m_crBorder, s.m_crBorder);
+    fn(o.m_nBorderWidth, s.m_nBorderWidth);
+    fn(o.m_crBackground, s.m_crBackground);
+    fn(o.m_crText, s.m_crText);
+    fn(o.m_nPadding, s.m_nPadding);
+    fn(o.m_nDateColumnWidth, s.m_nDateColumnWidth);
+    fn(o.m_nTimeColumnWidth, s.m_nTimeColumnWidth);
 }
 
 // The sheet's result: IDOK, IDCANCEL, or -1 when it could not be shown.
@@ -87,11 +67,11 @@ INT_PTR RunSheet(CTessaroExtension& object, HWND hWndParent)
     style.m_psp.dwFlags |= PSP_HASHELP;
     sheet.AddPage(&general);
     sheet.AddPage(&style);
-    CopyIn(object, general, style);
+    ForEachEdited(object, general, style, [](auto& setting, auto& copy) { Assign(copy, setting); });
     general.m_pSiteStructure = &object.m_siteStructure;
     INT_PTR nResult = sheet.DoModal();
     if (nResult == IDOK) {
-        CopyBack(general, style, object);
+        ForEachEdited(object, general, style, [](auto& setting, auto& copy) { Assign(setting, copy); });
         object.StoreBreakpointData();
     }
     return nResult;
