@@ -676,29 +676,25 @@ int CModalWindow::ListSelection(int nId, const char* pszName) const
     return h ? ListView_GetNextItem(h, -1, LVNI_SELECTED) : -1;
 }
 
-namespace {
-
-// The middle of a row's first cell, scrolled into view.
-bool RowPoint(HWND hList, int nRow, POINT& rPoint)
+bool CModalWindow::RowTarget(int nId, const char* pszName, int nRow, HWND& rList, POINT& rPoint) const
 {
-    ListView_EnsureVisible(hList, nRow, FALSE);
+    rList = Control(nId, pszName);
+    if (!rList) return false;
+    ListView_EnsureVisible(rList, nRow, FALSE);
     RECT rc{};
-    if (!ListView_GetItemRect(hList, nRow, &rc, LVIR_LABEL)) return false;
+    if (!ListView_GetItemRect(rList, nRow, &rc, LVIR_LABEL)) {
+        ADD_FAILURE() << Describe(nId, pszName) << ": no row " << nRow;
+        return false;
+    }
     rPoint = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
     return true;
 }
 
-}  // namespace
-
 void CModalWindow::ListSelect(int nId, const char* pszName, int nRow)
 {
-    HWND h = Control(nId, pszName);
+    HWND h = nullptr;
     POINT pt{};
-    if (!h) return;
-    if (!RowPoint(h, nRow, pt)) {
-        ADD_FAILURE() << Describe(nId, pszName) << ": no row " << nRow;
-        return;
-    }
+    if (!RowTarget(nId, pszName, nRow, h, pt)) return;
     MouseDown(h, pt);
     MouseUp(h, pt);
     Pump();
@@ -706,18 +702,14 @@ void CModalWindow::ListSelect(int nId, const char* pszName, int nRow)
 
 void CModalWindow::ListDoubleClick(int nId, const char* pszName, int nRow)
 {
-    HWND h = Control(nId, pszName);
+    HWND h = nullptr;
     POINT pt{};
-    if (!h) return;
-    if (!RowPoint(h, nRow, pt)) {
-        ADD_FAILURE() << Describe(nId, pszName) << ": no row " << nRow;
-        return;
-    }
-    LPARAM lPoint = MAKELPARAM(pt.x, pt.y);
+    if (!RowTarget(nId, pszName, nRow, h, pt)) return;
+    // What the mouse sends: down, up, the double click in place of the second down, up.
     MouseDown(h, pt);
     MouseUp(h, pt);
-    ::PostMessageW(h, WM_LBUTTONDBLCLK, MK_LBUTTON, lPoint);
-    ::PostMessageW(h, WM_LBUTTONUP, 0, lPoint);
+    ::PostMessageW(h, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ::PostMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
     Pump();
 }
 

@@ -163,6 +163,10 @@ public:
     void Screenshot(const char* pszName);
 
 private:
+    // The list view and the middle of a row's first cell, scrolled into view;
+    // false, with a failure naming what is missing, when there is none.
+    bool RowTarget(int nId, const char* pszName, int nRow, HWND& rList, POINT& rPoint) const;
+
     HWND m_hWnd;
 };
 

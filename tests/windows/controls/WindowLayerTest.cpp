@@ -1,7 +1,8 @@
 // The window layer beneath the controls: windows of the module's own class
 // created through their object from the first message, the exception barrier
 // of window and dialog procedures, tooltips, the registry key, the file
-// dialog's filter and a file dialog driven to a choice.
+// dialog's filter, a file dialog and a colour dialog driven to a choice, and
+// the driver's mouse and pixels on a popup.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -11,6 +12,7 @@
 
 #include "platform/CommonDialogs_win.h"
 #include "platform/Controls_win.h"
+#include "platform/Handles_win.h"
 #include "platform/Registry_win.h"
 #include "platform/Window_win.h"
 #include "platform/WinText_win.h"
@@ -164,12 +166,16 @@ TEST(WindowLayer, AThrowingDialogHandlerEndsTheModalRunWithAbort)
 {
     CFailureLog log;
     CThrowingDialog dlg;
-    INT_PTR nResult = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [&](CModalWindow& w) {
-        w.Click(IDC_TEST_CHECK, "Check");
-    });
-    EXPECT_EQ(nResult, IDABORT);
-    EXPECT_EQ(dlg.m_nChecks, 1);
-    EXPECT_EQ(CFailureLog::Reports(), std::vector<CString>{u"unexpected error"});
+    // The same object run twice: each run's failure is reported once.
+    for (int nRun = 1; nRun <= 2; ++nRun) {
+        INT_PTR nResult = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [&](CModalWindow& w) {
+            w.Click(IDC_TEST_CHECK, "Check");
+            if (w.IsOpen()) w.Click(IDC_TEST_CHECK, "Check");
+        });
+        EXPECT_EQ(nResult, IDABORT);
+        EXPECT_EQ(dlg.m_nChecks, nRun);
+        EXPECT_EQ(CFailureLog::Reports(), std::vector<CString>(static_cast<size_t>(nRun), u"unexpected error"));
+    }
 }
 
 TEST(WindowLayer, ADialogWhoseInitialisationThrowsNeverShowsAndReturnsAbort)
@@ -336,4 +342,93 @@ TEST(FileDialog, AChosenNameComesBackAsTheFullPath)
     EXPECT_EQ(dlg.GetFileName(), u"events.csv");
     EXPECT_EQ(dlg.GetFileExt(), u"csv");
     ::RemoveDirectoryW(strFolder.c_str());
+}
+
+namespace {
+
+// A popup in one colour that notes where the mouse went, as a colour popup does.
+class CPaintedPopup : public CWnd {
+public:
+    std::vector<POINT> m_moves;
+    std::vector<POINT> m_movesOnScreen;
+    int m_nPresses = 0;
+    int m_nReleases = 0;
+
+protected:
+    LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (nMsg) {
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hDC = ::BeginPaint(m_hWnd, &ps);
+            CScopedBrush brush(::CreateSolidBrush(RGB(0x20, 0xA0, 0x40)));
+            RECT rc;
+            GetClientRect(&rc);
+            ::FillRect(hDC, &rc, brush.Get());
+            ::EndPaint(m_hWnd, &ps);
+            return 0;
+        }
+        case WM_MOUSEMOVE: {
+            m_moves.push_back(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            DWORD dwPos = ::GetMessagePos();
+            m_movesOnScreen.push_back(POINT{static_cast<short>(LOWORD(dwPos)), static_cast<short>(HIWORD(dwPos))});
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            ++m_nPresses;
+            ::SetCapture(m_hWnd);
+            return 0;
+        case WM_LBUTTONUP:
+            ++m_nReleases;
+            ::ReleaseCapture();
+            return 0;
+        default:
+            return CWnd::WindowProc(nMsg, wParam, lParam);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(WindowLayer, TheDriversMouseAndPixelsReachAPopupOfTheModulesOwnClass)
+{
+    CPaintedPopup popup;
+    ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(CS_DBLCLKS), nullptr, WS_POPUP | WS_BORDER,
+                               RECT{100, 100, 220, 180}, nullptr, 0));
+    ::ShowWindow(popup.m_hWnd, SW_SHOWNA);
+    ::UpdateWindow(popup.m_hWnd);
+    CModalWindow w(popup.m_hWnd);
+    w.Pump();
+    EXPECT_EQ(CModalWindow::PixelAt(popup.m_hWnd, POINT{30, 20}), RGB(0x20, 0xA0, 0x40));
+
+    CModalWindow::MouseMove(popup.m_hWnd, POINT{10, 7});
+    CModalWindow::MouseDown(popup.m_hWnd, POINT{40, 30});
+    CModalWindow::MouseUp(popup.m_hWnd, POINT{40, 30});
+    w.Pump();
+    ASSERT_FALSE(popup.m_moves.empty());
+    EXPECT_EQ(popup.m_moves.front().x, 10);
+    EXPECT_EQ(popup.m_moves.front().y, 7);
+    POINT ptScreen{10, 7};
+    ::ClientToScreen(popup.m_hWnd, &ptScreen);
+    EXPECT_EQ(popup.m_movesOnScreen.front().x, ptScreen.x) << "GetMessagePos disagrees with the message";
+    EXPECT_EQ(popup.m_movesOnScreen.front().y, ptScreen.y);
+    EXPECT_EQ(popup.m_nPresses, 1);
+    EXPECT_EQ(popup.m_nReleases, 1);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    popup.DestroyWindow();
+}
+
+TEST(ColorDialog, TheColourChosenComesBack)
+{
+    CColorDialog dlg(RGB(0xC0, 0xC0, 0xC0), CC_FULLOPEN);
+    INT_PTR nResult = CModalDriver::Run(CWindowMatch::Class(L"#32770"), [&] { return dlg.DoModal(); },
+                                        [&](CModalWindow& w) {
+                                            // The red, green and blue boxes of the full dialog.
+                                            ::SetDlgItemTextW(w.Handle(), 706, L"18");
+                                            ::SetDlgItemTextW(w.Handle(), 707, L"52");
+                                            ::SetDlgItemTextW(w.Handle(), 708, L"86");
+                                            w.Click(IDOK, "OK");
+                                        });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(dlg.GetColor(), RGB(18, 52, 86));
 }

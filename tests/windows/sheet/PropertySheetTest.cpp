@@ -32,14 +32,39 @@ struct CPageLog {
     int nHelp = 0;
 };
 
-class CPageOne : public CPropertyPage {
+// A test page: counts its OnOK, OnCancel and Help, and asks the shell for its
+// manual on Help as the module's pages do.
+class CLoggingPage : public CPropertyPage {
 public:
-    CPageOne() : CPropertyPage(IDD_TEST_PAGE_ONE) { m_psp.dwFlags |= PSP_HASHELP; }
+    CLoggingPage(UINT nIdTemplate, const char16_t* pszManual) : CPropertyPage(nIdTemplate), m_strManual(pszManual)
+    {
+        m_psp.dwFlags |= PSP_HASHELP;
+    }
+    CPageLog m_log;
+
+protected:
+    void OnOK() override { ++m_log.nOnOK; }
+    void OnCancel() override { ++m_log.nOnCancel; }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (reinterpret_cast<NMHDR*>(lParam)->code == PSN_HELP) {
+            ++m_log.nHelp;
+            ShellOpenDocument(m_strManual);
+        }
+        return CPropertyPage::OnNotify(wParam, lParam, pResult);
+    }
+
+private:
+    CString m_strManual;
+};
+
+class CPageOne : public CLoggingPage {
+public:
+    CPageOne() : CLoggingPage(IDD_TEST_PAGE_ONE, u"Z:\\manuals\\first.pdf") {}
 
     CString m_strName = u"first";
     int m_nKind = 1;
     CComboBox m_comboKind;
-    CPageLog m_log;
 
 protected:
     BOOL OnInitDialog() override
@@ -56,25 +81,14 @@ protected:
         DDX_Text(pDX, IDC_PAGE_ONE_TEXT, m_strName);
         DDX_CBIndex(pDX, IDC_PAGE_ONE_CHOICE, m_nKind);
     }
-    void OnOK() override { ++m_log.nOnOK; }
-    void OnCancel() override { ++m_log.nOnCancel; }
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (reinterpret_cast<NMHDR*>(lParam)->code == PSN_HELP) {
-            ++m_log.nHelp;
-            ShellOpenDocument(u"Z:\\manuals\\first.pdf");
-        }
-        return CPropertyPage::OnNotify(wParam, lParam, pResult);
-    }
 };
 
-class CPageTwo : public CPropertyPage {
+class CPageTwo : public CLoggingPage {
 public:
-    CPageTwo() : CPropertyPage(IDD_TEST_PAGE_TWO) { m_psp.dwFlags |= PSP_HASHELP; }
+    CPageTwo() : CLoggingPage(IDD_TEST_PAGE_TWO, u"Z:\\manuals\\second.pdf") {}
 
     int m_nPadding = 4;
     CSpinButtonCtrl m_spin;
-    CPageLog m_log;
     bool m_bThrowOnActivate = false;
 
 protected:
@@ -94,16 +108,6 @@ protected:
     {
         DDX_Control(pDX, IDC_PAGE_TWO_SPIN, m_spin);
         DDX_Text(pDX, IDC_PAGE_TWO_NUMBER, m_nPadding);
-    }
-    void OnOK() override { ++m_log.nOnOK; }
-    void OnCancel() override { ++m_log.nOnCancel; }
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
-    {
-        if (reinterpret_cast<NMHDR*>(lParam)->code == PSN_HELP) {
-            ++m_log.nHelp;
-            ShellOpenDocument(u"Z:\\manuals\\second.pdf");
-        }
-        return CPropertyPage::OnNotify(wParam, lParam, pResult);
     }
 };
 
@@ -331,6 +335,90 @@ TEST_F(PropertySheetTest, ScreenshotOfBothPages)
         w.Screenshot("sheet-first");
         w.SelectTab(1);
         w.Screenshot("sheet-second");
+        w.Cancel();
+    });
+}
+
+TEST_F(PropertySheetTest, TheSheetObjectChangesPagesAndPressesButtonsAsTheUserWould)
+{
+    INT_PTR nResult = Run([&](CModalWindow& w) {
+        EXPECT_EQ(m_sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(m_sheet.GetActivePage(), &m_one);
+        EXPECT_EQ(m_sheet.GetPageCount(), 2);
+        EXPECT_EQ(m_sheet.GetTabControl(), reinterpret_cast<HWND>(::SendMessageW(w.Handle(), PSM_GETTABCONTROL, 0, 0)));
+        EXPECT_TRUE(m_sheet.SetActivePage(1));
+        EXPECT_EQ(w.ActivePageIndex(), 1);
+        EXPECT_EQ(m_sheet.GetActivePage(), &m_two);
+        EXPECT_NE(m_two.m_hWnd, nullptr);
+        EXPECT_FALSE(m_sheet.SetActivePage(2)) << "a page the sheet does not have";
+        m_sheet.PressButton(PSBTN_OK);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(m_one.m_log.nOnOK + m_two.m_log.nOnOK, 2);
+    EXPECT_EQ(m_sheet.GetActivePage(), nullptr) << "an active page after the sheet ended";
+}
+
+TEST(PropertySheet, ASheetThatCannotBeShownAnswersMinusOne)
+{
+    CPropertySheet empty(u"Ordalen");
+    EXPECT_EQ(empty.DoModal(), -1) << "a sheet without pages";
+    CPageOne one;
+    CPropertyPage missing(4711);
+    CPropertySheet sheet(u"Ordalen");
+    sheet.AddPage(&one);
+    sheet.AddPage(&missing);
+    EXPECT_EQ(sheet.DoModal(), -1) << "a page whose template the module lacks";
+    EXPECT_EQ(one.m_log.nInit, 0);
+}
+
+TEST_F(PropertySheetTest, OpensOnTheStartPageItWasBuiltWith)
+{
+    CPageOne one;
+    CPageTwo two;
+    CPropertySheet sheet(u"Ordalen", nullptr, 1);
+    sheet.AddPage(&one);
+    sheet.AddPage(&two);
+    INT_PTR nResult = CModalDriver::Run(CWindowMatch::Sheet(L"Ordalen"), [&] { return sheet.DoModal(); },
+                                        [&](CModalWindow& w) {
+                                            EXPECT_EQ(w.ActivePageIndex(), 1);
+                                            EXPECT_EQ(one.m_hWnd, nullptr);
+                                            w.Click(IDOK, "OK");
+                                        });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(one.m_log.nOnOK, 0) << "the first page was never shown";
+    EXPECT_EQ(two.m_log.nOnOK, 1);
+}
+
+TEST_F(PropertySheetTest, ADialogOpenedFromAPageIsOwnedByTheSheetWhichWaitsForIt)
+{
+    INT_PTR nResult = Run([&](CModalWindow& w) {
+        CDialog dlg(IDD_TEST_EXCHANGE);
+        INT_PTR nInner = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [&](CModalWindow& d) {
+            EXPECT_EQ(::GetWindow(d.Handle(), GW_OWNER), w.Handle()) << "owned by the sheet";
+            EXPECT_FALSE(::IsWindowEnabled(w.Handle())) << "the sheet takes input while its dialog is open";
+            d.Click(IDOK, "OK");
+        });
+        EXPECT_EQ(nInner, IDOK);
+        EXPECT_TRUE(::IsWindowEnabled(w.Handle()));
+        EXPECT_TRUE(w.IsOpen()) << "the inner dialog's OK ended the sheet";
+        w.Click(IDOK, "OK");
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(m_one.m_log.nOnOK, 1);
+}
+
+TEST(PropertySheet, HelpIsEnabledOnlyOnPagesFlaggedAsHavingHelp)
+{
+    CPageOne one;
+    CPropertyPage plain(IDD_TEST_PAGE_TWO);
+    CPropertySheet sheet(u"Ordalen");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+    sheet.AddPage(&one);
+    sheet.AddPage(&plain);
+    CModalDriver::Run(CWindowMatch::Sheet(L"Ordalen"), [&] { return sheet.DoModal(); }, [&](CModalWindow& w) {
+        w.ExpectEnabled(IDHELP, "Help", true);
+        w.SelectTab(1);
+        w.ExpectEnabled(IDHELP, "Help", false);
         w.Cancel();
     });
 }
