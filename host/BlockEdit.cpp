@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/StoredSettings.h"
+#include "host/CommandLine.h"
 
 namespace {
 
@@ -82,25 +83,12 @@ bool ParseNumber(const std::string& s, long long nMin, long long nMax, long long
     return true;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 bool ParseColor(const std::string& s, int& rValue)
 {
     if (!s.empty() && s[0] == '#') {
-        if (s.size() != 7) return false;
-        unsigned int rgb[3];
-        for (int i = 0; i < 3; ++i) {
-            int hi = HexDigit(s[1 + 2 * i]), lo = HexDigit(s[2 + 2 * i]);
-            if (hi < 0 || lo < 0) return false;
-            rgb[i] = static_cast<unsigned int>(hi * 16 + lo);
-        }
-        rValue = static_cast<int>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+        uint32_t cr = 0;
+        if (!ParseHexColor(s, cr)) return false;
+        rValue = static_cast<int>(cr);
         return true;
     }
     long long n;

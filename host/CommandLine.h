@@ -1,6 +1,7 @@
 // What the host's command-line tools share: exit codes, help requests and error lines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,6 @@ int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode)
 // A whole number written in decimal with an optional "-" and nothing else
 // (no blank, no "+"), within int; false leaves rValue unchanged.
 bool ParseWholeNumber(const std::string& s, int& rValue);
+// Reads a colour written "#RRGGBB" (either letter case) as 0x00BBGGRR; false,
+// with rColor unchanged, for any other text.
+bool ParseHexColor(const std::string& str, uint32_t& rColor);

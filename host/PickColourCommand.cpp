@@ -21,28 +21,6 @@ const char kWho[] = "ordalen-host pick-colour";
 
 using PFN_OrdalenPickColor = decltype(&OrdalenPickColor);
 
-int HexDigit(char ch)
-{
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-}
-
-// "#RRGGBB" as 0x00BBGGRR; false for any other text.
-bool ParseHexColour(const std::string& str, uint32_t& crColor)
-{
-    if (str.size() != 7 || str[0] != '#') return false;
-    uint32_t rgb = 0;
-    for (size_t i = 1; i < 7; ++i) {
-        int n = HexDigit(str[i]);
-        if (n < 0) return false;
-        rgb = rgb << 4 | static_cast<uint32_t>(n);
-    }
-    crColor = (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
-    return true;
-}
-
 }  // namespace
 
 int RunPickColour(CModuleLoader& module, const std::vector<std::string>& args)
@@ -52,7 +30,7 @@ int RunPickColour(CModuleLoader& module, const std::vector<std::string>& args)
         const std::string& a = args[i];
         if (a == "--initial") {
             if (i + 1 >= args.size()) return PrintError(kWho, a + " needs a value", EXIT_USAGE);
-            if (!ParseHexColour(args[++i], crInitial))
+            if (!ParseHexColor(args[++i], crInitial))
                 return PrintError(kWho, "--initial wants a colour written #RRGGBB, not '" + args[i] + "'", EXIT_USAGE);
         } else {
             return PrintError(kWho, "unknown option '" + a + "' (see --help)", EXIT_USAGE);
