@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "core/TextFunctions.h"
+#include "datasource/TableList.h"
 #include "platform/CommonDialogs_win.h"
 #include "platform/Handles_win.h"
-#include "datasource/TableList.h"
 #include "resources/resource.h"
 #include "ui/EventDialog_win.h"
-#include "ui/TableComboBox_win.h"
 #include "ui/GeneralPageEvents.h"
 #include "ui/GeneralPageRules.h"
 #include "ui/HelpFile_win.h"
+#include "ui/TableComboBox_win.h"
 
 BEGIN_MESSAGE_TABLE(CGeneralPage, CPropertyPage)
     ON_CONTROL_CODE(CBN_SELCHANGE, IDC_GENERAL_DATA_SOURCE, &CGeneralPage::OnSelchangeDataSource)
