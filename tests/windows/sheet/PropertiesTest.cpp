@@ -602,6 +602,13 @@ TEST_F(PropertiesTest, TheKeyboardFollowsTheTemplate)
                                     IDC_STYLE_BORDER_WIDTH, IDC_STYLE_TEXT, IDC_STYLE_DAY_FONT_SIZE,
                                     IDC_STYLE_DATE_WIDTH, IDC_STYLE_TIME_WIDTH, IDOK}))
             << "the page's boxes in template order, then the sheet's OK";
+        // With the file box showing before the list in the template, Alt+D still reaches the list.
+        sheet.SelectTab(0);
+        general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", 0);
+        ::SetFocus(general.Control(IDC_GENERAL_MONTH_NAMES, "month names"));
+        general.AltKey(L'd');
+        EXPECT_EQ(general.FocusedControlId(), IDC_GENERAL_DATA_SOURCE) << "Alt+D with a local CSV file";
+        sheet.SelectTab(1);
         // Enter in a box is the sheet's OK.
         style.PressKey(IDC_STYLE_PADDING, "padding", VK_RETURN);
     });
