@@ -1,9 +1,9 @@
 #include "host/CommandLine.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/NumberText.h"
 
 bool WantsHelp(const std::vector<std::string>& args)
 {
@@ -18,38 +18,10 @@ int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode)
     return nExitCode;
 }
 
-bool ParseWholeNumber(const std::string& s, int& rValue)
+bool ParseIntArgument(const std::string& s, int& rValue)
 {
-    if (s.empty() || s[0] == ' ' || s[0] == '+') return false;
-    errno = 0;
-    char* pEnd = nullptr;
-    long long n = std::strtoll(s.c_str(), &pEnd, 10);
-    if (errno || *pEnd || n < INT32_MIN || n > INT32_MAX) return false;
+    long long n;
+    if (!ParseInteger(CString::FromUtf8(s).View(), INT32_MIN, INT32_MAX, NUMBER_NO_PLUS, n)) return false;
     rValue = static_cast<int>(n);
-    return true;
-}
-
-namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
-bool ParseHexColor(const std::string& str, uint32_t& rColor)
-{
-    if (str.size() != 7 || str[0] != '#') return false;
-    uint32_t rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        int hi = HexDigit(str[1 + 2 * i]), lo = HexDigit(str[2 + 2 * i]);
-        if (hi < 0 || lo < 0) return false;
-        rgb[i] = static_cast<uint32_t>(hi * 16 + lo);
-    }
-    rColor = rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "core/DataSourceKind.h"
 #include "core/Extension.h"
 #include "host/BlockFile.h"
 #include "host/Commands.h"
@@ -11,6 +12,7 @@
 #include "host/ModuleLoader.h"
 #include "host/PageWriter.h"
 #include "host/SiteText.h"
+#include "platform/NumberText.h"
 
 const char kPageHelp[] =
     "usage: ordalen-host page [--out DIR] [--block FILE]... [--id ID]... [--breakpoint N]\n"
@@ -66,7 +68,7 @@ int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
         else if (a == "--block") o.m_blocks.push_back(v);
         else if (a == "--save-block") o.m_saveBlocks.push_back(v);
         else if (a == "--site") o.m_strSite = v;
-        else if (!ParseWholeNumber(v, o.m_nBreakpoint)) return Usage("--breakpoint needs a whole number, not '" + v + "'");
+        else if (!ParseIntArgument(v, o.m_nBreakpoint)) return Usage("--breakpoint needs a whole number, not '" + v + "'");
         else o.m_bBreakpoint = true;
     }
     if (o.m_strOut.empty() && o.m_saveBlocks.empty()) return Usage("--out DIR is required (see --help)");

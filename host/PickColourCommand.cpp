@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/TextFunctions.h"
 #include "host/Commands.h"
 #include "host/ModuleLoader.h"
 #include "ui/controls/PickColorExport.h"
@@ -30,14 +31,17 @@ int RunPickColour(CModuleLoader& module, const std::vector<std::string>& args)
         const std::string& a = args[i];
         if (a == "--initial") {
             if (i + 1 >= args.size()) return PrintError(kWho, a + " needs a value", EXIT_USAGE);
-            if (!ParseHexColor(args[++i], crInitial))
+            int nColor = 0;
+            if (!ParseColor(CString::FromUtf8(args[++i]).View(), nColor))
                 return PrintError(kWho, "--initial wants a colour written #RRGGBB, not '" + args[i] + "'", EXIT_USAGE);
+            crInitial = static_cast<uint32_t>(nColor);
         } else {
             return PrintError(kWho, "unknown option '" + a + "' (see --help)", EXIT_USAGE);
         }
     }
 #ifndef _WIN32
     (void)module;
+    (void)crInitial;
     return PrintError(kWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);
 #else
     auto pfnPickColor = reinterpret_cast<PFN_OrdalenPickColor>(module.FindExport("OrdalenPickColor"));

@@ -47,7 +47,7 @@ int RunProperties(CModuleLoader& module, const std::vector<std::string>& args)
         const std::string& v = args[++i];
         if (a == "--block") strBlock = v;
         else if (a == "--site") strSite = v;
-        else if (!ParseWholeNumber(v, nBreakpoint))
+        else if (!ParseIntArgument(v, nBreakpoint))
             return PrintError(kWho, "--breakpoint needs a whole number, not '" + v + "'", EXIT_USAGE);
         else bBreakpoint = true;
     }

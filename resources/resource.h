@@ -1,6 +1,9 @@
 // Resource and control ids of the module.
 #pragma once
 
+// The manifest the module's activation context is made from (the id Win32 looks for in a DLL).
+#define IDR_MANIFEST 2
+
 #define IDB_TOOLBAR 32740
 
 #define IDD_GENERAL 32737
@@ -86,6 +89,10 @@
 #define IDC_EVENT_SELECT_PAGE 192
 #define IDC_EVENT_TARGET_LABEL 426
 #define IDC_EVENT_TARGET 150
+
+// The size grip a resizable dialog adds in its bottom right corner.
+#define IDC_SIZE_GRIP 0xE801
+
 // The colour picker's trial window (ordalen-host pick-colour).
 #define IDD_PICK_COLOUR 32750
 #define IDC_PICK_COLOUR_PICKER 1301

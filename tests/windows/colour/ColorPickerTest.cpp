@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WinText_win.h"
 #include "platform/Window_win.h"
 #include "tests/windows/ModalDriver.h"
 #include "ui/controls/ColorGrid.h"
@@ -519,6 +520,58 @@ TEST_F(ColorPickerTest, PopupStaysOnTheScreenAtTheRightAndBottomEdges)
     m_picker.GetWindowRect(&rcPicker);
     EXPECT_EQ(rcPopup.right, cxScreen) << "moved left to end at the screen's right edge";
     EXPECT_EQ(rcPopup.bottom, rcPicker.top) << "moved above the picker";
+    Key(hPopup, VK_ESCAPE);
+}
+
+TEST(ColorPickerObject, StartsClosedWithButtonFaceAndTheMoreCaption)
+{
+    CColorPicker* pPicker = CColorPicker::CreateObject();
+    ASSERT_NE(pPicker, nullptr);
+    EXPECT_STREQ(pPicker->GetRuntimeClass()->m_lpszClassName, "CColorPicker");
+    EXPECT_EQ(Hex(pPicker->GetColor()), Hex(::GetSysColor(COLOR_BTNFACE)));
+    EXPECT_FALSE(pPicker->m_bPopupOpen);
+    EXPECT_EQ(pPicker->m_strMoreText, u"More Colors...");
+    pPicker->SetColor(kRed);  // no window yet: stored only
+    EXPECT_EQ(Hex(pPicker->GetColor()), Hex(kRed));
+    delete pPicker;
+}
+
+namespace {
+
+BOOL CALLBACK FindToolTip(HWND hWnd, LPARAM lParam)
+{
+    auto* pFound = reinterpret_cast<std::pair<HWND, HWND>*>(lParam);
+    wchar_t szClass[64] = {};
+    ::GetClassNameW(hWnd, szClass, 64);
+    if (::lstrcmpiW(szClass, TOOLTIPS_CLASSW) == 0 && ::GetWindow(hWnd, GW_OWNER) == pFound->first) {
+        pFound->second = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+TEST_F(ColorPickerTest, EveryCellHasATooltipWithItsColoursName)
+{
+    HWND hPopup = OpenPopup();
+    ASSERT_NE(hPopup, nullptr);
+    std::pair<HWND, HWND> found{hPopup, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindToolTip, reinterpret_cast<LPARAM>(&found));
+    ASSERT_NE(found.second, nullptr) << "the popup has no tooltip control";
+    ASSERT_EQ(::SendMessageW(found.second, TTM_GETTOOLCOUNT, 0, 0), NAMED_COLOR_COUNT);
+    for (int i : {0, 40, 123, 139}) {
+        wchar_t szText[80] = {};
+        TTTOOLINFOW ti{};
+        ti.cbSize = sizeof(ti);
+        ti.lpszText = szText;
+        ASSERT_TRUE(::SendMessageW(found.second, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&ti)));
+        EXPECT_EQ(FromWinText(szText), CString(s_namedColors[i].pszName)) << "tool " << i;
+        EXPECT_EQ(ti.uId, 1u) << "tool " << i;
+        EXPECT_EQ(ti.rect.left, m_nMargin + (i % 14) * m_nCell) << "tool " << i;
+        EXPECT_EQ(ti.rect.top, m_nMargin + (i / 14) * m_nCell) << "tool " << i;
+        EXPECT_EQ(ti.rect.right - ti.rect.left, m_nCell) << "tool " << i;
+    }
     Key(hPopup, VK_ESCAPE);
 }
 
