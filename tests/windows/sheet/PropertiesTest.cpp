@@ -404,6 +404,21 @@ TEST_F(PropertiesTest, StylePageStoresChosenSizesAndFamilyAndTypedNumbers)
         EXPECT_EQ(style.ComboItems(IDC_STYLE_DAY_FONT_SIZE, "day font size"), sizes);
         EXPECT_EQ(style.ComboSelection(IDC_STYLE_FONT_SIZE, "font size"), 6);
         EXPECT_EQ(style.ComboSelection(IDC_STYLE_DAY_FONT_SIZE, "day font size"), 8);
+        // The spins' ranges, each spin attached to the box before it.
+        const struct {
+            int nSpin, nBox, nLower, nUpper;
+        } spins[] = {{IDC_STYLE_BORDER_WIDTH_SPIN, IDC_STYLE_BORDER_WIDTH, 0, 99},
+                     {IDC_STYLE_PADDING_SPIN, IDC_STYLE_PADDING, 0, 100},
+                     {IDC_STYLE_DATE_WIDTH_SPIN, IDC_STYLE_DATE_WIDTH, 0, 999},
+                     {IDC_STYLE_TIME_WIDTH_SPIN, IDC_STYLE_TIME_WIDTH, 0, 999}};
+        for (const auto& spin : spins) {
+            HWND hSpin = style.Control(spin.nSpin, "spin");
+            int nLower = -1, nUpper = -1;
+            ::SendMessageW(hSpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&nLower), reinterpret_cast<LPARAM>(&nUpper));
+            EXPECT_EQ(nLower, spin.nLower) << spin.nSpin;
+            EXPECT_EQ(nUpper, spin.nUpper) << spin.nSpin;
+            EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(hSpin, UDM_GETBUDDY, 0, 0)), style.Control(spin.nBox, "box"));
+        }
         std::vector<CString> families = style.ComboItems(IDC_STYLE_FONT_NAME, "font family");
         ASSERT_FALSE(families.empty());
         EXPECT_EQ(families.front(), u"") << "the empty entry sorts first";
