@@ -1,5 +1,7 @@
 #include "datasource/AccessDatabase.h"
 
+#include "datasource/PathExists.h"
+
 CString AccessConnectString(const CString& strDatabase)
 {
     return u"DRIVER={Microsoft Access Driver (*.mdb)};DBQ=" + strDatabase;
@@ -19,6 +21,14 @@ bool OpenAccessDatabase(CDatabase& db, const CString& strDatabase)
         refused.m_strError = u"The Access database \"" + strDatabase +
                              u"\" cannot be opened: the database driver takes no file name holding \";\", \"{\" or "
                              u"\"}\". Rename the file or its folder.";
+        refused.ReportError(kMbIconExclamation);
+        return false;
+    }
+    if (PathIsSpecialFile(strDatabase)) {
+        CDBException refused;
+        refused.m_strError = u"The Access database \"" + strDatabase +
+                             u"\" cannot be opened: it is no file but a device or a pipe, which the database driver "
+                             u"would wait on.";
         refused.ReportError(kMbIconExclamation);
         return false;
     }

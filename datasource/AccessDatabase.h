@@ -13,8 +13,9 @@ CString AccessConnectString(const CString& strDatabase);
 // that the driver manager would load. A NUL would cut the path short.
 bool IsConnectablePath(const CString& strDatabase);
 
-// Opens db on the database file. A path that cannot go into the connection string is
-// reported, naming it, and never reaches the driver manager: false. False too when the driver
+// Opens db on the database file. A path that cannot go into the connection string, or that
+// names a FIFO or a device (the driver would wait on it for ever), is reported, naming it, and
+// never reaches the driver manager: false. False too when the driver
 // ended the connection without an error; a driver's error is thrown as CDBException.
 bool OpenAccessDatabase(CDatabase& db, const CString& strDatabase);
 

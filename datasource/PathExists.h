@@ -4,3 +4,7 @@
 // Nonzero when pszPath names a directory (bDirectory nonzero) or an entry that
 // is not a directory (bDirectory zero); zero for a missing entry, null or the empty text.
 int PathExists(const char16_t* pszPath, int bDirectory);
+// Nonzero when pszPath names an entry that is neither a regular file nor a directory: a FIFO,
+// a device or a socket, which a reader opening it could wait on for ever. Zero for a missing
+// entry, a file, a directory, null or the empty text.
+int PathIsSpecialFile(const char16_t* pszPath);

@@ -11,3 +11,16 @@ int PathExists(const char16_t* pszPath, int bDirectory)
     bool bIsDirectory = (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     return bDirectory ? bIsDirectory : !bIsDirectory;
 }
+
+int PathIsSpecialFile(const char16_t* pszPath)
+{
+    if (!pszPath || !*pszPath) return 0;
+    // Asked with no access and every sharing, so that a file another program holds open is
+    // still looked at; a folder opens only with backup semantics.
+    HANDLE h = ::CreateFileW(WinText(pszPath), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    DWORD dwType = ::GetFileType(h);
+    ::CloseHandle(h);
+    return dwType != FILE_TYPE_DISK;
+}

@@ -13,6 +13,9 @@ enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 bool WantsHelp(const std::vector<std::string>& args);
 // Prints "WHO: MESSAGE" on standard error and returns nExitCode.
 int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode);
+// An option's whole number: decimal with an optional "-" and nothing else (no
+// blank, no "+"), within int; false leaves rValue unchanged.
+bool ParseIntArgument(const std::string& s, int& rValue);
 // The text as UTF-8 for a terminal, one line and unambiguous: a backslash is doubled, C0
 // controls and DEL become \xNN, and C1 controls, the line and paragraph separators and the
 // bidirectional controls (which a terminal or viewer would obey) become \uNNNN. Nothing the

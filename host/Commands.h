@@ -18,6 +18,8 @@ struct CHostCommand {
 
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPage(CModuleLoader& module, const std::vector<std::string>& args);
+int RunProperties(CModuleLoader& module, const std::vector<std::string>& args);
+int RunPickColour(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPreview(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSite(CModuleLoader& module, const std::vector<std::string>& args);
@@ -25,7 +27,9 @@ int RunTables(CModuleLoader& module, const std::vector<std::string>& args);
 
 extern const char kInfoHelp[];
 extern const char kPageHelp[];
+extern const char kPickColourHelp[];
 extern const char kPreviewHelp[];
+extern const char kPropertiesHelp[];
 extern const char kSelectPageHelp[];
 extern const char kSiteHelp[];
 extern const char kTablesHelp[];

@@ -33,6 +33,11 @@ expect_contains "$work/err.txt" "nolib.so/events.mdb\" cannot be opened: the dat
     "a path holding a semicolon is refused"
 [ ! -s "$work/out.txt" ] || fail "a refused path lists nothing: $(cat "$work/out.txt")"
 
+# A FIFO would hold the driver's open for ever: refused by name, at once.
+mkfifo "$work/waiting.mdb"
+expect_exit 1 "a FIFO" timeout 20 "$ORDALEN_HOST" tables "$work/waiting.mdb"
+expect_contains "$work/err.txt" "waiting.mdb\" cannot be opened: it is no file but a device or a pipe" "a FIFO is refused"
+
 expect_exit 2 "no database" "$ORDALEN_HOST" tables
 expect_exit 2 "two databases" "$ORDALEN_HOST" tables "$db/events.mdb" "$db/notables.mdb"
 expect_exit 2 "--table without a value" "$ORDALEN_HOST" tables "$db/events.mdb" --table

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <vector>
 
@@ -162,6 +166,31 @@ TEST_P(AccessPathInConnectString, HoldingSeparatorsOrBracesIsRefusedByName)
 
 INSTANTIATE_TEST_SUITE_P(Access, AccessPathInConnectString,
                          ::testing::Values("db;DRIVER=nolib.so", "db;DSN=other", "{braced}", "closing}brace"));
+
+#ifndef _WIN32
+// The driver opens a FIFO and waits for a writer: such a path is refused by name, at once.
+TEST_F(AccessReaderErrors, FifoIsRefusedByNameWithoutWaiting)
+{
+    const std::string strFolder = std::string(ORDALEN_TEST_WORK) + "/access";
+    std::filesystem::create_directories(strFolder);
+    const std::string strFifo = strFolder + "/waiting.mdb";
+    std::filesystem::remove(strFifo);
+    ASSERT_EQ(::mkfifo(strFifo.c_str(), 0600), 0);
+    const CString strPath = CString::FromUtf8(strFifo);
+    CStringArray rows;
+    EXPECT_EQ(ReadAccessTable(strPath, u"Events", rows), 0);
+    CMemoryTableCombo combo;
+    CString strTable(u"Events");
+    FillTableCombo(combo, strPath, strTable);
+    EXPECT_EQ(combo.GetCount(), 0);
+    ASSERT_EQ(Reports().size(), 2u);
+    for (const CReport& report : Reports())
+        EXPECT_EQ(report.m_strMessage, u"The Access database \"" + strPath +
+                                           u"\" cannot be opened: it is no file but a device or a pipe, which the "
+                                           u"database driver would wait on.");
+    std::filesystem::remove(strFifo);
+}
+#endif
 
 // Other characters a file name may hold reach the driver as they are, and the table is read.
 TEST_F(AccessReaderErrors, OtherUnusualCharactersInThePathStillRead)

@@ -1,0 +1,51 @@
+// The event editor: one event of the manual list, with its link to an
+// external web address or to a page of the project.
+#pragma once
+
+#include "core/XmlDocument.h"
+#include "platform/Window_win.h"
+#include "ui/EventDialogControls_win.h"
+#include "ui/EventLink.h"
+
+class CEventDialog : public CDialog {
+public:
+    // No explicit owner: the active window (the property sheet) owns it.
+    explicit CEventDialog(HWND hParent = nullptr);
+
+    // Set by the caller before the dialog runs and read after IDOK.
+    COLORREF m_crColor = 0;                    // 0x00BBGGRR, carried through unchanged
+    CXmlDocument* m_pSiteStructure = nullptr;  // the object's site tree, not owned; may be null
+    CString m_strStartDate;
+    CString m_strStartTime;
+    CString m_strEndDate;                      // carried through unchanged
+    CString m_strEndTime;
+    CString m_strTitle;
+    CString m_strUrl;                          // the event's address; empty for no link
+    // Derived from m_strUrl by the dialog; callers leave them alone.
+    int m_nLinkKind = 1;                       // 0 external web address, 1 page in this project
+    CString m_strPage;                         // the page name shown
+
+    CEventColorPicker m_pickerColor;
+    CEventUrlCombo m_comboUrl;
+
+    // Presents the existing address: external, or the page it names (m_strPage).
+    void ShowLinkForUrl();
+    // Turns the dialog to the link kind, changing m_strUrl, m_strPage and the
+    // controls; any other kind only moves the focus to the URL box.
+    void ApplyLinkKind(int nKind);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Adds the URL to the history first, then saves the fields and ends with IDOK.
+    void OnOK() override;
+
+    void OnSelchangeLinkKind();
+    void OnSelectPage();
+    DECLARE_MESSAGE_TABLE()
+
+private:
+    // Shows the controls of one link mode and labels the shared place.
+    void ShowLinkMode(ELinkMode eMode);
+    void FocusUrlEdit();
+};
