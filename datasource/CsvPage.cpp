@@ -459,6 +459,10 @@ bool AppendCsvFileElements(const char16_t* pszFileName, std::u16string& out, con
     try {
         CFileReader file;
         if (!file.Open(pszFileName)) return true;
+        // The script takes at least two bytes for every byte of an 8-bit file and one for every
+        // byte of a UTF-16 file: a file larger than half the machine's memory is not even read.
+        unsigned long long nBytes = 0;
+        if (!file.Size(nBytes) || nBytes > PhysicalMemoryBytes() / sizeof(char16_t)) return true;
         char mark[2];
         size_t nMark = 0;
         if (!file.Read(mark, 2, nMark) || !file.Rewind()) return true;

@@ -29,7 +29,9 @@ public:
 
     // False when the file cannot be opened or is no regular file.
     bool Open(const char16_t* pszPath);
-    // Up to nBytes more bytes into p; 0 at the end; false when reading fails.
+    // The file's length in bytes; false when it cannot be told.
+    bool Size(unsigned long long& rnBytes) const;
+    // Up to nBytes more bytes into p (fewer only at the end); false when reading fails.
     bool Read(char* p, size_t nBytes, size_t& rnRead);
     // Back to the start; false when that fails.
     bool Rewind();

@@ -72,6 +72,14 @@ bool CFileReader::Open(const char16_t* pszPath)
     return true;
 }
 
+bool CFileReader::Size(unsigned long long& rnBytes) const
+{
+    struct stat st{};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || st.st_size < 0) return false;
+    rnBytes = static_cast<unsigned long long>(st.st_size);
+    return true;
+}
+
 bool CFileReader::Read(char* p, size_t nBytes, size_t& rnRead)
 {
     rnRead = 0;

@@ -54,6 +54,14 @@ bool CFileReader::Open(const char16_t* pszPath)
     return true;
 }
 
+bool CFileReader::Size(unsigned long long& rnBytes) const
+{
+    LARGE_INTEGER size{};
+    if (!m_hFile || !::GetFileSizeEx(static_cast<HANDLE>(m_hFile), &size) || size.QuadPart < 0) return false;
+    rnBytes = static_cast<unsigned long long>(size.QuadPart);
+    return true;
+}
+
 bool CFileReader::Read(char* p, size_t nBytes, size_t& rnRead)
 {
     rnRead = 0;
