@@ -56,3 +56,137 @@ public:
     HIMAGELIST SetImageList(HIMAGELIST hList, int nKind);
     HIMAGELIST GetImageList(int nKind) const;
 };
+
+// A combo box (drop-down list or drop-down with an edit box). Indexes are
+// zero-based; "not found" and failures are CB_ERR (-1).
+class CComboBox : public CWnd {
+public:
+    // Appends (or, in a sorted box, inserts in order); the entry's index or CB_ERR.
+    int AddString(const CString& str);
+    // Inserts before nIndex (-1: at the end), never sorting.
+    int InsertString(int nIndex, const CString& str);
+    // The number of entries left, or CB_ERR.
+    int DeleteString(int nIndex);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    // Selects entry nIndex (-1: none), with no notification; the selection or CB_ERR.
+    int SetCurSel(int nIndex);
+    // The entry's text; empty when out of range.
+    CString GetLBText(int nIndex) const;
+    void GetLBText(int nIndex, CString& rString) const { rString = GetLBText(nIndex); }
+    int GetLBTextLen(int nIndex) const;
+    // The first entry after nStartAfter (-1: from the first) that begins with
+    // str (FindString) or equals it (FindStringExact), without regard to case.
+    int FindString(int nStartAfter, const CString& str) const;
+    int FindStringExact(int nStartAfter, const CString& str) const;
+    // Selects the first entry after nStartAfter beginning with str, without
+    // regard to case; its index, or CB_ERR with the selection unchanged.
+    int SelectString(int nStartAfter, const CString& str);
+    int SetItemData(int nIndex, DWORD_PTR dwData);
+    // 0 for an entry out of range.
+    DWORD_PTR GetItemData(int nIndex) const;
+    // The edit box of a drop-down combo (its first child); null for a drop-down list.
+    HWND GetEditCtrl() const;
+    bool LimitText(int nMaxChars);
+
+    // Owner drawing (CBS_OWNERDRAW*), reflected from the parent; the defaults do nothing.
+    virtual void DrawItem(DRAWITEMSTRUCT* pDrawItem);
+    virtual void MeasureItem(MEASUREITEMSTRUCT* pMeasureItem);
+    // <0, 0 or >0 as item 1 sorts before, with or after item 2 (sorted owner-drawn boxes).
+    virtual int CompareItem(COMPAREITEMSTRUCT* pCompareItem);
+    virtual void DeleteItem(DELETEITEMSTRUCT* pDeleteItem);
+
+protected:
+    bool OnChildNotify(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+// A list view control, mostly in report view. Items and columns are zero-based.
+class CListCtrl : public CWnd {
+public:
+    // Inserts column nCol (nFormat LVCFMT_LEFT and so on; nWidth -1: no width
+    // given, the control's own); its index or -1.
+    int InsertColumn(int nCol, const CString& strHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
+                     int nSubItem = -1);
+    bool DeleteColumn(int nCol);
+    // The number of columns (the header's items).
+    int GetColumnCount() const;
+    int GetColumnWidth(int nCol) const;
+    // A width in pixels, or LVSCW_AUTOSIZE (fit the cells) or
+    // LVSCW_AUTOSIZE_USEHEADER (fit the cells and the heading).
+    bool SetColumnWidth(int nCol, int cx);
+    // Inserts an item with its first cell; its index or -1.
+    int InsertItem(int nItem, const CString& strText);
+    bool DeleteItem(int nItem);
+    bool DeleteAllItems();
+    int GetItemCount() const;
+    // Cell nSubItem (0: the item's own text) of item nItem.
+    bool SetItemText(int nItem, int nSubItem, const CString& strText);
+    CString GetItemText(int nItem, int nSubItem) const;
+    // The next item after nItem (-1: from the start) with the LVNI_* relation
+    // (LVNI_SELECTED, LVNI_FOCUSED, LVNI_ALL...); -1 when none.
+    int GetNextItem(int nItem, int nFlags) const;
+    // Sets the bits of nMask in the item's state to those of nState (LVIS_SELECTED, LVIS_FOCUSED).
+    bool SetItemState(int nItem, UINT nState, UINT nMask);
+    UINT GetItemState(int nItem, UINT nMask) const;
+    bool SetItemData(int nItem, DWORD_PTR dwData);
+    DWORD_PTR GetItemData(int nItem) const;
+    DWORD GetExtendedStyle() const;
+    // Replaces the extended style (LVS_EX_FULLROWSELECT...); returns the old one.
+    DWORD SetExtendedStyle(DWORD dwNewStyle);
+    bool EnsureVisible(int nItem, bool bPartialOK = false);
+    HWND GetHeaderCtrl() const;
+};
+
+// An up-down control ("spin"), usually attached to the edit box before it.
+class CSpinButtonCtrl : public CWnd {
+public:
+    // Any two ints; the upper may be below the lower (the arrows then count down).
+    void SetRange32(int nLower, int nUpper);
+    void SetRange(int nLower, int nUpper) { SetRange32(nLower, nUpper); }
+    void GetRange32(int& rLower, int& rUpper) const;
+    // The position as the buddy shows it; moves it into the range.
+    int SetPos32(int nPos);
+    int SetPos(int nPos) { return SetPos32(nPos); }
+    int GetPos32() const;
+    int GetPos() const { return GetPos32(); }
+    // The buddy window; returns the previous one.
+    HWND SetBuddy(HWND hBuddy);
+    HWND GetBuddy() const;
+    // 10 or 16.
+    int SetBase(int nBase);
+};
+
+// A push button, check box or radio button; owner-drawn ones (BS_OWNERDRAW)
+// get WM_DRAWITEM reflected from the parent to DrawItem.
+class CButton : public CWnd {
+public:
+    int GetCheck() const;
+    void SetCheck(int nCheck);
+    UINT GetState() const;
+    void SetButtonStyle(UINT nStyle, bool bRedraw = true);
+
+    // Draws the whole button; the default draws nothing.
+    virtual void DrawItem(DRAWITEMSTRUCT* pDrawItem);
+    virtual void MeasureItem(MEASUREITEMSTRUCT* pMeasureItem);
+
+protected:
+    bool OnChildNotify(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+// A tooltip window for the tools of one window. The tools' windows hand it
+// their mouse messages with RelayEvent (the tooltip does not subclass them).
+class CToolTipCtrl : public CWnd {
+public:
+    // A popup owned by pParent's window (TTS_ALWAYSTIP | TTS_NOPREFIX and dwStyle).
+    bool Create(CWnd* pParent, DWORD dwStyle = 0);
+    // A tool for a rectangle of pWnd's client area (nIdTool) or, with a null
+    // rectangle and nIdTool 0, for the whole of pWnd.
+    bool AddTool(CWnd* pWnd, const CString& strText, const RECT* pRect = nullptr, UINT_PTR nIdTool = 0);
+    void DelTool(CWnd* pWnd, UINT_PTR nIdTool = 0);
+    void UpdateTipText(const CString& strText, CWnd* pWnd, UINT_PTR nIdTool = 0);
+    void Activate(bool bActivate);
+    // Hands a mouse message of a tool's window to the tooltip (TTM_RELAYEVENT).
+    void RelayEvent(MSG* pMsg);
+    int GetToolCount() const;
+};

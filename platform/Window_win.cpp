@@ -1,5 +1,8 @@
 #include "platform/Window_win.h"
 
+#include <exception>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/ActivationContext_win.h"
@@ -16,7 +19,87 @@ std::unordered_map<HWND, CWnd*>& WindowMap()
     return s_map;
 }
 
+// The object whose window CreateEx is creating, taken by the creation hook.
+CWnd* g_pCreating = nullptr;
+
+void ShowFailureBox(const CString& strWhat)
+{
+    CString strText = CString(u"An internal error ended this window:\n") + strWhat;
+    ::MessageBoxW(::GetActiveWindow(), WinText(strText), L"Ordalen", MB_OK | MB_ICONERROR);
+}
+
+PFN_WindowFailureReporter g_pfnFailureReporter = &ShowFailureBox;
+
 }  // namespace
+
+PFN_WindowFailureReporter SetWindowFailureReporter(PFN_WindowFailureReporter pfn)
+{
+    PFN_WindowFailureReporter pfnOld = g_pfnFailureReporter;
+    g_pfnFailureReporter = pfn ? pfn : &ShowFailureBox;
+    return pfnOld;
+}
+
+HINSTANCE AfxGetInstanceHandle()
+{
+    // The module holding this function: the plug-in, or the test program it is linked into.
+    HMODULE hModule = nullptr;
+    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCWSTR>(&AfxGetInstanceHandle), &hModule);
+    return hModule;
+}
+
+const wchar_t* AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+{
+    static std::map<std::tuple<UINT, HCURSOR, HBRUSH, HICON>, std::wstring> s_names;
+    auto key = std::make_tuple(nClassStyle, hCursor, hbrBackground, hIcon);
+    auto it = s_names.find(key);
+    if (it != s_names.end()) return it->second.c_str();
+    HINSTANCE hInstance = AfxGetInstanceHandle();
+    // A name per module instance and arguments, so that two modules never share a class.
+    wchar_t szName[96];
+    ::wsprintfW(szName, L"Ordalen:%p:%x:%p:%p:%p", static_cast<void*>(hInstance), nClassStyle,
+                static_cast<void*>(hCursor), static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (!::GetClassInfoExW(hInstance, szName, &wc)) {
+        wc = WNDCLASSEXW{};
+        wc.cbSize = sizeof(wc);
+        wc.style = nClassStyle;
+        wc.lpfnWndProc = &::DefWindowProcW;
+        wc.hInstance = hInstance;
+        wc.hCursor = hCursor ? hCursor : ::LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = hbrBackground;
+        wc.hIcon = hIcon;
+        wc.lpszClassName = szName;
+        if (!::RegisterClassExW(&wc)) return nullptr;
+    }
+    return s_names.emplace(key, szName).first->second.c_str();
+}
+
+namespace {
+
+BOOL CALLBACK FindMainWindow(HWND hWnd, LPARAM lParam)
+{
+    if (::IsWindowVisible(hWnd) && !::GetWindow(hWnd, GW_OWNER)) {
+        *reinterpret_cast<HWND*>(lParam) = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND AfxGetMainWindow()
+{
+    HWND hFound = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindMainWindow, reinterpret_cast<LPARAM>(&hFound));
+    return hFound;
+}
+
+int AfxMessageBox(const CString& strText, UINT nType)
+{
+    return ::MessageBoxW(::GetActiveWindow(), WinText(strText), L"Ordalen", nType);
+}
 
 // ---------------------------------------------------------------- CWnd
 
@@ -79,17 +162,33 @@ HWND CWnd::UnsubclassWindow()
     return hWnd;
 }
 
-bool CWnd::CreateEx(DWORD dwExStyle, const wchar_t* pszClass, const wchar_t* pszTitle, DWORD dwStyle,
-                    const RECT& rc, HWND hParent, UINT nId)
+LRESULT CALLBACK CWnd::CreationHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (m_hWnd) return false;
-    HINSTANCE hInstance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(hParent, GWLP_HINSTANCE));
+    // The first window created after CreateEx armed the hook is its window:
+    // routed through the object before its first message (WM_GETMINMAXINFO, WM_NCCREATE).
+    if (nCode == HCBT_CREATEWND && g_pCreating) {
+        CWnd* pWnd = g_pCreating;
+        g_pCreating = nullptr;
+        pWnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+bool CWnd::CreateEx(DWORD dwExStyle, const wchar_t* pszClass, const wchar_t* pszTitle, DWORD dwStyle,
+                    const RECT& rc, HWND hParent, UINT nId, void* pParam)
+{
+    if (m_hWnd || !pszClass) return false;
+    HHOOK hHook = ::SetWindowsHookExW(WH_CBT, &CWnd::CreationHook, nullptr, ::GetCurrentThreadId());
+    if (!hHook) return false;
+    CWnd* pOuter = g_pCreating;
+    g_pCreating = this;
     HWND hWnd = ::CreateWindowExW(dwExStyle, pszClass, pszTitle, dwStyle, rc.left, rc.top, rc.right - rc.left,
                                   rc.bottom - rc.top, hParent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nId)),
-                                  hInstance, nullptr);
-    if (!hWnd) return false;
-    // System classes keep their own procedure; this object sees their messages from here on.
-    return SubclassWindow(hWnd);
+                                  AfxGetInstanceHandle(), pParam);
+    g_pCreating = pOuter;
+    ::UnhookWindowsHookEx(hHook);
+    // A window whose creation failed has already passed WM_NCDESTROY and left its object.
+    return hWnd && m_hWnd == hWnd;
 }
 
 bool CWnd::DestroyWindow() { return m_hWnd && ::DestroyWindow(m_hWnd); }
@@ -130,6 +229,12 @@ bool CWnd::SetWindowPos(HWND hAfter, int x, int y, int cx, int cy, UINT nFlags)
     return ::SetWindowPos(m_hWnd, hAfter, x, y, cx, cy, nFlags) != FALSE;
 }
 
+bool CWnd::MoveWindow(const RECT& rc, bool bRepaint)
+{
+    return ::MoveWindow(m_hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, bRepaint ? TRUE : FALSE) !=
+           FALSE;
+}
+
 bool CWnd::ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow) != FALSE; }
 bool CWnd::EnableWindow(bool bEnable) { return ::EnableWindow(m_hWnd, bEnable ? TRUE : FALSE) != FALSE; }
 bool CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd) != FALSE; }
@@ -152,7 +257,49 @@ CString CWnd::GetDlgItemText(int nId) const { return WindowText(GetDlgItem(nId))
 
 HWND CWnd::SetFocus() { return ::SetFocus(m_hWnd); }
 
+void CWnd::SetRedraw(bool bRedraw)
+{
+    ::SendMessageW(m_hWnd, WM_SETREDRAW, bRedraw ? TRUE : FALSE, 0);
+    if (bRedraw) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+int CWnd::MessageBox(const CString& strText, const wchar_t* pszCaption, UINT nType)
+{
+    return ::MessageBoxW(m_hWnd, WinText(strText), pszCaption ? pszCaption : L"Ordalen", nType);
+}
+
 bool CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
+
+void CWnd::HandleFailure() noexcept
+{
+    if (m_bFailed) return;  // reported once; the window is already ending
+    m_bFailed = true;
+    CString strWhat = u"unexpected error";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        strWhat = CString::FromUtf8(e.what());
+    } catch (...) {
+    }
+    try {
+        g_pfnFailureReporter(strWhat);
+        OnHandlerFailure();
+    } catch (...) {
+        // Nothing may leave the window procedure, not even from the report.
+    }
+}
+
+void CWnd::OnHandlerFailure()
+{
+    if (!m_hWnd) return;
+    if ((GetStyle() & WS_CHILD) != 0) {
+        if (CWnd* pParent = FromHandlePermanent(GetParent())) {
+            pParent->OnHandlerFailure();
+            return;
+        }
+    }
+    ::DestroyWindow(m_hWnd);
+}
 
 LRESULT CWnd::Default()
 {
@@ -160,18 +307,68 @@ LRESULT CWnd::Default()
     return ::DefWindowProcW(m_hWnd, m_current.nMsg, m_current.wParam, m_current.lParam);
 }
 
-bool CWnd::Dispatch(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& rResult)
+bool CWnd::ReflectToChild(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& rResult)
 {
     // Notifications go back to the control that sent them first (reflection).
-    if (nMsg == WM_COMMAND && lParam) {
-        CWnd* pChild = FromHandlePermanent(reinterpret_cast<HWND>(lParam));
-        if (pChild && pChild != this && pChild->OnChildNotify(nMsg, wParam, lParam, &rResult)) return true;
+    HWND hChild = nullptr;
+    switch (nMsg) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        hChild = reinterpret_cast<HWND>(lParam);
+        break;
+    case WM_NOTIFY:
+        hChild = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+        break;
+    case WM_DRAWITEM: {
+        const auto* pDraw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (pDraw->CtlType != ODT_MENU) hChild = pDraw->hwndItem;
+        break;
     }
+    case WM_MEASUREITEM: {
+        // The item's control is known by its id only.
+        const auto* pMeasure = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+        if (pMeasure->CtlType != ODT_MENU) hChild = ::GetDlgItem(m_hWnd, static_cast<int>(pMeasure->CtlID));
+        break;
+    }
+    case WM_COMPAREITEM:
+        hChild = reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    case WM_DELETEITEM:
+        hChild = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    default:
+        return false;
+    }
+    if (!hChild) return false;
+    CWnd* pChild = FromHandlePermanent(hChild);
+    return pChild && pChild != this && pChild->OnChildNotify(nMsg, wParam, lParam, &rResult);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (ReflectToChild(WM_NOTIFY, wParam, lParam, *pResult)) return TRUE;
+    return DispatchTables(WM_NOTIFY, wParam, lParam, *pResult) ? TRUE : FALSE;
+}
+
+bool CWnd::Dispatch(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& rResult)
+{
+    if (nMsg == WM_NOTIFY && lParam) {
+        rResult = 0;
+        return OnNotify(wParam, lParam, &rResult) != FALSE;
+    }
+    if (ReflectToChild(nMsg, wParam, lParam, rResult)) return true;
+    return DispatchTables(nMsg, wParam, lParam, rResult);
+}
+
+bool CWnd::DispatchTables(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& rResult)
+{
     const NMHDR* pHdr = nMsg == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam) : nullptr;
-    if (pHdr) {
-        CWnd* pChild = FromHandlePermanent(pHdr->hwndFrom);
-        if (pChild && pChild != this && pChild->OnChildNotify(nMsg, wParam, lParam, &rResult)) return true;
-    }
     for (const CMessageMap* pMap = GetMessageMap(); pMap; pMap = pMap->pfnGetBase ? pMap->pfnGetBase() : nullptr) {
         for (const CMessageEntry* e = pMap->pEntries; e->eKind != MSGKIND_END; ++e) {
             switch (e->eKind) {
@@ -216,7 +413,8 @@ LRESULT CALLBACK CWnd::StdWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lP
     if (!pWnd) return ::DefWindowProcW(hWnd, nMsg, wParam, lParam);
     CCurrentMessage saved = pWnd->m_current;
     pWnd->m_current = {nMsg, wParam, lParam};
-    LRESULT lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+    // Nothing thrown by a handler may cross into the host's message loop.
+    LRESULT lResult = Guarded(pWnd, [&] { return pWnd->WindowProc(nMsg, wParam, lParam); });
     pWnd->m_current = saved;
     if (nMsg == WM_NCDESTROY) {
         // The window is gone: give it back its procedure, forget it, let the object end itself.
@@ -249,13 +447,22 @@ INT_PTR CDialog::DoModal()
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT nMsg, WPARAM, LPARAM lParam)
 {
     if (nMsg != WM_INITDIALOG) return FALSE;  // everything else reaches the object through its subclass
-    auto* pDialog = reinterpret_cast<CDialog*>(lParam);
-    if (!pDialog->SubclassWindow(hWnd)) return TRUE;
-    pDialog->m_current = {WM_INITDIALOG, 0, lParam};
-    return pDialog->OnInitDialog();
+    return reinterpret_cast<CDialog*>(lParam)->InitFromTemplate(hWnd, lParam);
+}
+
+BOOL CDialog::InitFromTemplate(HWND hWnd, LPARAM lParam)
+{
+    if (!SubclassWindow(hWnd)) return TRUE;
+    m_current = {WM_INITDIALOG, 0, lParam};
+    return static_cast<BOOL>(Guarded(this, [&] { return static_cast<LRESULT>(OnInitDialog()); }));
 }
 
 void CDialog::EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
+
+void CDialog::OnHandlerFailure()
+{
+    if (m_hWnd) ::EndDialog(m_hWnd, IDABORT);
+}
 
 BOOL CDialog::OnInitDialog()
 {

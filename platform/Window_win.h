@@ -81,9 +81,12 @@ public:
     // Gives the window back to its own procedure; returns it.
     HWND UnsubclassWindow();
 
-    // Creates a child or top-level window whose messages go through this object.
+    // Creates a child or top-level window whose messages go through this
+    // object from the first one on (WM_NCCREATE, WM_CREATE included), on the
+    // module's own instance: system classes and classes from AfxRegisterWndClass
+    // alike. nId is the control id of a child, the menu of a top-level window.
     bool CreateEx(DWORD dwExStyle, const wchar_t* pszClass, const wchar_t* pszTitle, DWORD dwStyle,
-                  const RECT& rc, HWND hParent, UINT nId);
+                  const RECT& rc, HWND hParent, UINT nId, void* pParam = nullptr);
     bool DestroyWindow();
 
     LRESULT SendMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -101,6 +104,7 @@ public:
     void ScreenToClient(RECT* pRect) const;
     void ClientToScreen(RECT* pRect) const;
     bool SetWindowPos(HWND hAfter, int x, int y, int cx, int cy, UINT nFlags);
+    bool MoveWindow(const RECT& rc, bool bRepaint = true);
     bool ShowWindow(int nCmdShow);
     bool EnableWindow(bool bEnable = true);
     bool IsWindowEnabled() const;
@@ -113,6 +117,10 @@ public:
     void SetDlgItemText(int nId, const CString& str);
     CString GetDlgItemText(int nId) const;
     HWND SetFocus();
+    // WM_SETREDRAW: drawing off while a control is filled, then on (and redrawn).
+    void SetRedraw(bool bRedraw = true);
+    // A message box owned by this window; the caption defaults to "Ordalen".
+    int MessageBox(const CString& strText, const wchar_t* pszCaption = nullptr, UINT nType = MB_OK);
 
 protected:
     // Every message of the window: reflection to child objects, the message
@@ -123,7 +131,19 @@ protected:
     virtual const CMessageMap* GetMessageMap() const;
     // A WM_COMMAND or WM_NOTIFY that this control sent to its parent, offered
     // back to the control first; true (and *pResult) when the control handled it.
+    // Reflected are WM_COMMAND and WM_NOTIFY, the owner-drawing messages
+    // (WM_DRAWITEM, WM_MEASUREITEM, WM_COMPAREITEM, WM_DELETEITEM), the
+    // WM_CTLCOLOR* messages and WM_HSCROLL/WM_VSCROLL from a control.
     virtual bool OnChildNotify(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Every WM_NOTIFY the window receives: reflection to the sending control,
+    // then the ON_NOTIFY_CODE entries. TRUE when handled, with *pResult the
+    // message's result. Override to see notifications first (call the base).
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Something thrown escaped a handler of this window. The barrier around
+    // every window and dialog procedure has reported it once; this ends the
+    // window: a child hands it to its parent's object, a dialog ends with
+    // IDABORT, a plain window is destroyed.
+    virtual void OnHandlerFailure();
     // Before the window is routed through this object.
     virtual void PreSubclassWindow() {}
     // After the last message (WM_NCDESTROY); a self-owning window deletes itself here.
@@ -134,10 +154,22 @@ protected:
 public:
     static const CMessageMap* GetThisMessageMap();
 
-private:
+    // The window procedure of every object's window; classes from
+    // AfxRegisterWndClass start with DefWindowProcW and are routed here at creation.
     static LRESULT CALLBACK StdWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // Runs fn behind the exception barrier of pWnd's window; the failure
+    // result (0) when it threw.
+    template <class F>
+    static LRESULT Guarded(CWnd* pWnd, F fn);
+    // Reports the exception being handled (once per window) and ends the window.
+    void HandleFailure() noexcept;
+
+private:
+    static LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam);
     void Attach(HWND hWnd);
     void DetachFromMap();
+    bool DispatchTables(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& rResult);
+    bool ReflectToChild(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& rResult);
 
     struct CCurrentMessage {
         UINT nMsg;
@@ -145,10 +177,49 @@ private:
         LPARAM lParam;
     };
     WNDPROC m_pfnSuper = nullptr;
+    bool m_bFailed = false;
 
 protected:
     CCurrentMessage m_current{0, 0, 0};
 };
+
+template <class F>
+LRESULT CWnd::Guarded(CWnd* pWnd, F fn)
+{
+    try {
+        return fn();
+    } catch (...) {
+        pWnd->HandleFailure();
+        return 0;
+    }
+}
+
+// Where the exception barrier reports a failure: the text of the exception
+// (what() of a std::exception, else a general text). The default shows an
+// error box captioned "Ordalen"; tests put a recorder in place. Returns the
+// reporter it replaced.
+using PFN_WindowFailureReporter = void (*)(const CString& strWhat);
+PFN_WindowFailureReporter SetWindowFailureReporter(PFN_WindowFailureReporter pfn);
+
+// The module the window layer is linked into (the plug-in, or a test
+// program standing in for it): the instance its window classes belong to.
+HINSTANCE AfxGetInstanceHandle();
+
+// Registers (once per distinct set of arguments) a window class on the
+// module's own instance, with DefWindowProcW as its procedure: CWnd::CreateEx
+// routes such windows through their object from the first message. Returns
+// the class name, valid for the module's life; null when registering fails.
+// Pass null for the defaults (arrow cursor, no background, no icon).
+const wchar_t* AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
+                                   HICON hIcon = nullptr);
+
+// The main window of the calling thread: its first visible top-level window
+// without an owner (the host's frame inside the host); null when it has none.
+HWND AfxGetMainWindow();
+
+// A message box captioned "Ordalen", owned by the active window of the
+// thread; returns the button pressed (IDOK, IDYES, ...).
+int AfxMessageBox(const CString& strText, UINT nType = MB_OK | MB_ICONEXCLAMATION);
 
 class CDataExchange;
 
@@ -178,6 +249,11 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override;
+    // Ends the modal run with IDABORT.
+    void OnHandlerFailure() override;
+    // Routes hWnd through this object and runs OnInitDialog behind the
+    // barrier: the WM_INITDIALOG step of a dialog or property page.
+    BOOL InitFromTemplate(HWND hWnd, LPARAM lParam);
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
