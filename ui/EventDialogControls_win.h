@@ -4,6 +4,7 @@
 // is never shown), the URL box is a plain combo box without a history.
 #pragma once
 
+#include "platform/Controls_win.h"
 #include "platform/Window_win.h"
 
 // Holds the colour exchanged with control 147.
@@ -20,7 +21,7 @@ private:
 void ExchangeEventColor(CDataExchange* pDX, int nId, CEventColorPicker& rPicker, COLORREF& rValue);
 
 // The URL combo; this stand-in remembers nothing.
-class CEventUrlCombo : public CWnd {
+class CEventUrlCombo : public CComboBox {
 public:
     // Fills the list from the history stored under the section; false when it cannot be opened.
     bool LoadHistory(const char16_t* pszSection);

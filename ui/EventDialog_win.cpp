@@ -109,8 +109,7 @@ void CEventDialog::ShowLinkMode(ELinkMode eMode)
 
 void CEventDialog::FocusUrlEdit()
 {
-    HWND hEdit = ::GetWindow(GetDlgItem(IDC_EVENT_URL), GW_CHILD);
-    if (hEdit) ::SetFocus(hEdit);
+    if (HWND hEdit = m_comboUrl.GetEditCtrl()) ::SetFocus(hEdit);
 }
 
 void CEventDialog::OnSelectPage()
