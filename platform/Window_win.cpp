@@ -415,6 +415,10 @@ LRESULT CALLBACK CWnd::StdWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lP
     pWnd->m_current = {nMsg, wParam, lParam};
     // Nothing thrown by a handler may cross into the host's message loop.
     LRESULT lResult = Guarded(pWnd, [&] { return pWnd->WindowProc(nMsg, wParam, lParam); });
+    // A handler may have destroyed the window, and a self-owning object deleted
+    // itself on the way (a popup ending on a key): touch the object only while
+    // it still owns the window.
+    if (FromHandlePermanent(hWnd) != pWnd) return lResult;
     pWnd->m_current = saved;
     if (nMsg == WM_NCDESTROY) {
         // The window is gone: give it back its procedure, forget it, let the object end itself.
