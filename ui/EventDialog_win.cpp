@@ -47,7 +47,7 @@ void CEventDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_EVENT_URL, m_strUrl);
     DDX_CBIndex(pDX, IDC_EVENT_LINK_KIND, m_nLinkKind);
     DDX_Text(pDX, IDC_EVENT_PAGE, m_strPage);
-    ExchangeEventColor(pDX, IDC_EVENT_COLOR, m_pickerColor, m_crColor);
+    DDX_ColorPicker(pDX, IDC_EVENT_COLOR, m_crColor);
 }
 
 BOOL CEventDialog::OnInitDialog()

@@ -131,6 +131,8 @@ class EventDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Every test starts without remembered addresses (OK adds to them).
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, WinText(AfxGetApp()->SectionKeyPath(u"URL_History")));
         CXmlElement* root = &m_site.m_root;
         root->m_strName = u"site";
         Add(root, u"page", u"About", u"./about.html");
@@ -391,7 +393,6 @@ TEST_F(EventDialogTest, ControlsSitAtTheirTemplatePlaces)
         {IDC_EVENT_END_DATE, kEndDate, {60, 34, 100, 12}},
         {IDC_EVENT_END_TIME, kEndTime, {246, 34, 100, 12}},
         {IDC_EVENT_TITLE, kTitle, {60, 52, 286, 12}},
-        {IDC_EVENT_COLOR, kColor, {60, 70, 100, 12}},
         {IDC_EVENT_ALPHA, kAlpha, {248, 70, 40, 12}},
         {IDOK, kOk, {251, 171, 50, 14}},
         {IDCANCEL, "Cancel", {306, 171, 50, 14}},
@@ -419,9 +420,10 @@ TEST_F(EventDialogTest, ControlsSitAtTheirTemplatePlaces)
                 << ", expected " << rcExpected.left << "," << rcExpected.top << "-" << rcExpected.right << ","
                 << rcExpected.bottom;
         }
-        // Combo boxes take their own height; their left, top and width are the template's.
+        // Combo boxes and the colour picker take their own height; their left, top and width are the template's.
         for (auto [nId, pszName, rcUnits] :
-             {std::tuple{IDC_EVENT_LINK_KIND, kLinkKind, RECT{60, 107, 100, 0}},
+             {std::tuple{IDC_EVENT_COLOR, kColor, RECT{60, 70, 100, 0}},
+              std::tuple{IDC_EVENT_LINK_KIND, kLinkKind, RECT{60, 107, 100, 0}},
               std::tuple{IDC_EVENT_URL, kUrl, RECT{60, 125, 286, 0}},
               std::tuple{IDC_EVENT_TARGET, kTarget, RECT{60, 143, 100, 0}}}) {
             ::MapDialogRect(w.Handle(), &rcUnits);
@@ -447,4 +449,64 @@ TEST_F(EventDialogTest, ScreenshotsOfBothModes)
         w.Screenshot("event-external-mode");
         w.Cancel();
     });
+}
+
+namespace {
+
+CString HistoryEntry(int nIndex)
+{
+    CString strName = CString(u"URL_History") + CString::FromUtf8(std::to_string(nIndex));
+    return AfxGetApp()->GetProfileString(u"URL_History", strName, u"<none>");
+}
+
+}  // namespace
+
+TEST_F(EventDialogTest, OkRemembersATypedAddressButNotThePresetAPageOrACancelledEdit)
+{
+    auto runNew = [&](const CModalDriver::Script& script) {
+        CEventDialog dlg;
+        dlg.m_pSiteStructure = &m_site;
+        return CModalDriver::Run(L"Event", [&] { return dlg.DoModal(); }, script);
+    };
+    EXPECT_EQ(runNew([&](CModalWindow& w) {
+                  ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+                  w.Click(IDOK, kOk);
+              }),
+              IDOK);
+    EXPECT_EQ(HistoryEntry(0), u"<none>") << "the bare preset is not remembered";
+
+    runNew([&](CModalWindow& w) {
+        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        TypeText(w, IDC_EVENT_URL, kUrl, L"  https://example.org/a  ");
+        w.Click(IDOK, kOk);
+    });
+    EXPECT_EQ(HistoryEntry(0), u"https://example.org/a|");
+
+    runNew([&](CModalWindow& w) {
+        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        TypeText(w, IDC_EVENT_URL, kUrl, L"https://example.org/cancelled");
+        w.Cancel();
+    });
+    runNew([&](CModalWindow& w) {
+        EXPECT_EQ(ComboItems(w, IDC_EVENT_URL, kUrl), std::vector<std::string>{"https://example.org/a"})
+            << "the next editor offers the remembered address";
+        SelectPage(w, [&](CModalWindow& pick) {
+            pick.TreeSelect(IDC_PAGE_TREE, kPageTree, pick.TreeFind(IDC_PAGE_TREE, kPageTree, u"About"));
+            pick.Click(IDOK, kOk);
+        });
+        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        w.ExpectText(IDC_EVENT_URL, kUrl, u"./about.html");
+        w.Click(IDOK, kOk);
+    });
+    EXPECT_EQ(HistoryEntry(1), u"<none>") << "neither a cancelled edit nor a page's address is remembered";
+
+    // An edited event keeps its own address in the box while the history fills the list.
+    CEventDialog dlg;
+    dlg.m_strUrl = u"https://example.org/b";
+    CModalDriver::Run(L"Event", [&] { return dlg.DoModal(); }, [&](CModalWindow& w) {
+        ExpectExternalMode(w, u"https://example.org/b");
+        w.Click(IDOK, kOk);
+    });
+    EXPECT_EQ(HistoryEntry(1), u"https://example.org/b|");
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, WinText(AfxGetApp()->SectionKeyPath(u"URL_History")));
 }

@@ -98,6 +98,17 @@ expect escape-prints-nothing 1 ""
 edit_event tab-order-of-a-new-event type:2026-06-01 Tab type:18:00 Tab type:21:00 Tab type:Open~air Return --
 expect tab-order-of-a-new-event 0 "Open air|2026-06-01|18:00||21:00|#C0C0C0|"
 
+# The URL box remembers an address accepted with OK from one run to the next:
+# six Tabs reach "Link to:", Up chooses "External web address" and puts the
+# focus in the URL box holding "http://"; in the next run Down there takes
+# the remembered address from the list.
+"$wine_run" reg delete "HKCU\\Software\\Ordalen\\ordalen-host\\URL_History" /f >/dev/null 2>&1
+tabs="Tab Tab Tab Tab Tab Tab"
+edit_event history-remembers $tabs Up End type:example.org/a Return --
+expect history-remembers 0 "|||||#C0C0C0|http://example.org/a"
+edit_event history-offers $tabs Up Down Return --
+expect history-offers 0 "|||||#C0C0C0|http://example.org/a"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1
