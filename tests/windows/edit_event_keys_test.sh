@@ -3,20 +3,22 @@
 # Wine on a virtual X server, keys typed into its window with xdotool, the
 # record it prints compared with what the keys should give.
 # usage: edit_event_keys_test.sh WORK WINE_RUN HOST_EXE
+# The script starts its own X server and runs itself again inside it.
 set -u
-work=$1
-rm -rf "$work"
-mkdir -p "$work"
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+if [ "${ORDALEN_KEYS_INSIDE_X:-}" != 1 ]; then
+    rm -rf "$1"
+    mkdir -p "$1"
+    ORDALEN_KEYS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+fi
 work=$1; wine_run=$2; host=$3
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Wine sees the Unix file system as drive Z:.
-winpath() { printf "Z:%s" "$1" | tr / "\\\\"; }
+winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 
 # No window manager: Wine draws the frames and gives a window the focus itself.
 for v in Decorated Managed; do
-    "$wine_run" reg add "HKCU\\Software\\Wine\\X11 Driver" /v $v /d N /f >/dev/null 2>&1
+    "$wine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v $v /d N /f >/dev/null 2>&1
 done
 
 cat >"$work/site.xml" <<XML
@@ -26,7 +28,8 @@ site=$(winpath "$work/site.xml")
 
 # edit_event NAME KEYS... -- ARGS...: runs the command with ARGS, types each
 # KEYS word into the editor (a word starting with "type:" is typed as text,
-# any other is an xdotool key name), and leaves the exit code in $code and
+# "~" standing for a blank; "wait:N" waits N seconds; any other word is an
+# xdotool key name, sent to the window that has the focus), and leaves the exit code in $code and
 # the output in $work/NAME.out.
 edit_event() {
     name=$1; shift
@@ -53,6 +56,7 @@ edit_event() {
     for k in $keys; do
         case $k in
         type:*) xdotool type --delay 30 "$(printf "%s" "${k#type:}" | tr "~" " ")" ;;
+        wait:*) sleep "${k#wait:}" ;;
         *) xdotool key "$k" ;;
         esac
         sleep 0.2
@@ -98,11 +102,17 @@ expect escape-prints-nothing 1 ""
 edit_event tab-order-of-a-new-event type:2026-06-01 Tab type:18:00 Tab type:21:00 Tab type:Open~air Return --
 expect tab-order-of-a-new-event 0 "Open air|2026-06-01|18:00||21:00|#C0C0C0|"
 
+# Alt+S is "Select...": the page selection dialog opens over the editor, Down
+# moves from "Web Site" to the first page and Enter chooses it; Enter in the
+# editor then accepts the page's address.
+edit_event mnemonic-selects-a-page alt+s wait:1.5 Down Return wait:0.5 Return -- --site "$site"
+expect mnemonic-selects-a-page 0 "|||||#C0C0C0|./about.html"
+
 # The URL box remembers an address accepted with OK from one run to the next:
 # six Tabs reach "Link to:", Up chooses "External web address" and puts the
 # focus in the URL box holding "http://"; in the next run Down there takes
 # the remembered address from the list.
-"$wine_run" reg delete "HKCU\\Software\\Ordalen\\ordalen-host\\URL_History" /f >/dev/null 2>&1
+"$wine_run" reg delete 'HKCU\Software\Ordalen\ordalen-host\URL_History' /f >/dev/null 2>&1
 tabs="Tab Tab Tab Tab Tab Tab"
 edit_event history-remembers $tabs Up End type:example.org/a Return --
 expect history-remembers 0 "|||||#C0C0C0|http://example.org/a"
@@ -114,4 +124,3 @@ if [ "$failures" -ne 0 ]; then
     exit 1
 fi
 echo "all checks passed"
-' edit-event-keys "$work" "$2" "$3"
