@@ -154,6 +154,15 @@ protected:
                           script);
     }
 
+    // "Select...", then the page with that text chosen with OK.
+    static void ChoosePage(CModalWindow& w, const char16_t* pszPage)
+    {
+        SelectPage(w, [&](CModalWindow& pick) {
+            pick.TreeSelect(IDC_PAGE_TREE, kPageTree, pick.TreeFind(IDC_PAGE_TREE, kPageTree, pszPage));
+            pick.Click(IDOK, kOk);
+        });
+    }
+
     CXmlDocument m_site;
     CEventDialog m_dlg;
 };
@@ -246,10 +255,7 @@ TEST_F(EventDialogTest, AChosenPageKeepsTheTypedTitleAndSurvivesASwitchToExterna
 {
     INT_PTR nResult = Run([&](CModalWindow& w) {
         TypeText(w, IDC_EVENT_TITLE, kTitle, L"Summer party");
-        SelectPage(w, [&](CModalWindow& pick) {
-            pick.TreeSelect(IDC_PAGE_TREE, kPageTree, pick.TreeFind(IDC_PAGE_TREE, kPageTree, u"Program"));
-            pick.Click(IDOK, kOk);
-        });
+        ChoosePage(w, u"Program");
         ExpectPageMode(w, u"Program");
         w.ExpectText(IDC_EVENT_TITLE, kTitle, u"Summer party");
         ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
@@ -490,10 +496,7 @@ TEST_F(EventDialogTest, OkRemembersATypedAddressButNotThePresetAPageOrACancelled
     runNew([&](CModalWindow& w) {
         EXPECT_EQ(ComboItems(w, IDC_EVENT_URL, kUrl), std::vector<std::string>{"https://example.org/a"})
             << "the next editor offers the remembered address";
-        SelectPage(w, [&](CModalWindow& pick) {
-            pick.TreeSelect(IDC_PAGE_TREE, kPageTree, pick.TreeFind(IDC_PAGE_TREE, kPageTree, u"About"));
-            pick.Click(IDOK, kOk);
-        });
+        ChoosePage(w, u"About");
         ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
         w.ExpectText(IDC_EVENT_URL, kUrl, u"./about.html");
         w.Click(IDOK, kOk);
