@@ -1,5 +1,7 @@
 #include "ui/EventDialog_win.h"
 
+#include <iterator>
+
 #include "resources/resource.h"
 #include "ui/SelectPageDialog_win.h"
 

@@ -23,7 +23,7 @@ public:
     CString m_strTitle;
     CString m_strUrl;                          // the event's address; empty for no link
     // Derived from m_strUrl by the dialog; callers leave them alone.
-    int m_nLinkKind = 1;                       // 0 external web address, 1 page in this project
+    int m_nLinkKind = LINK_KIND_PAGE;          // 0 external web address, 1 page in this project
     CString m_strPage;                         // the page name shown
 
     CColorPicker m_pickerColor;  // control 147, never shown
