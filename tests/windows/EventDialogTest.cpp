@@ -13,7 +13,9 @@
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
+#include "core/Extension.h"
 #include "ui/EventDialog_win.h"
+#include "ui/EventEditExport.h"
 
 namespace {
 
@@ -512,4 +514,52 @@ TEST_F(EventDialogTest, OkRemembersATypedAddressButNotThePresetAPageOrACancelled
     });
     EXPECT_EQ(HistoryEntry(1), u"https://example.org/b|");
     ::RegDeleteTreeW(HKEY_CURRENT_USER, WinText(AfxGetApp()->SectionKeyPath(u"URL_History")));
+}
+
+// The module's own copy of the editor, as the host runs it: the object's site
+// tree, the fields in and out through the caller's buffers.
+TEST(EventEditExport, TheModuleEditsTheFieldsOverTheObjectsSiteTree)
+{
+    HMODULE hModule = ::LoadLibraryW(L"Ordalen.uqvx");
+    ASSERT_NE(hModule, nullptr);
+    auto pfnCreate = reinterpret_cast<CTessaroExtension* (*)()>(
+        reinterpret_cast<void*>(::GetProcAddress(hModule, "CreateExtensionObject")));
+    auto pfnDelete = reinterpret_cast<void (*)(CTessaroExtension*)>(
+        reinterpret_cast<void*>(::GetProcAddress(hModule, "DeleteExtensionObject")));
+    auto pfnEdit = reinterpret_cast<decltype(&OrdalenEditEvent)>(
+        reinterpret_cast<void*>(::GetProcAddress(hModule, "OrdalenEditEvent")));
+    ASSERT_TRUE(pfnCreate && pfnDelete && pfnEdit);
+    CTessaroExtension* pObject = pfnCreate();
+    ASSERT_NE(pObject, nullptr);
+    pObject->SetSiteStructure(u"<site><page name=\"About\" url=\"./about.html\"/></site>");
+
+    char16_t aszText[EVENT_FIELD_COUNT][16] = {u"Concert", u"2026-07-01", u"20:00", u"2026-07-02", u"23:00",
+                                               u"./about.html"};
+    OrdalenEventFields fields{};
+    for (int i = 0; i < EVENT_FIELD_COUNT; ++i) fields.apszText[i] = aszText[i];
+    fields.nCapacity = 16;
+    fields.crColor = 0x996633;
+    int nResult = static_cast<int>(CModalDriver::Run(L"Event", [&] { return pfnEdit(pObject, nullptr, &fields); },
+                                                     [&](CModalWindow& w) {
+                                                         ExpectPageMode(w, u"about");
+                                                         TypeText(w, IDC_EVENT_TITLE, kTitle, L"Changed");
+                                                         w.Cancel();
+                                                     }));
+    EXPECT_EQ(nResult, 2);
+    EXPECT_EQ(CString(aszText[EVENT_FIELD_TITLE]), u"Concert") << "Cancel leaves the buffers alone";
+
+    nResult = static_cast<int>(CModalDriver::Run(L"Event", [&] { return pfnEdit(pObject, nullptr, &fields); },
+                                                 [&](CModalWindow& w) {
+                                                     TypeText(w, IDC_EVENT_TITLE, kTitle, L"A longer title than fits");
+                                                     w.Click(IDOK, kOk);
+                                                 }));
+    EXPECT_EQ(nResult, 1);
+    EXPECT_EQ(CString(aszText[EVENT_FIELD_TITLE]), u"A longer title ") << "cut to the buffer, NUL included";
+    EXPECT_EQ(CString(aszText[EVENT_FIELD_END_DATE]), u"2026-07-02");
+    EXPECT_EQ(CString(aszText[EVENT_FIELD_URL]), u"./about.html");
+    EXPECT_EQ(fields.crColor, 0x996633);
+    EXPECT_EQ(pfnEdit(nullptr, nullptr, &fields), -1);
+    EXPECT_EQ(pfnEdit(pObject, nullptr, nullptr), -1);
+    pfnDelete(pObject);
+    ::FreeLibrary(hModule);
 }
