@@ -6,6 +6,13 @@
 JOBS ?= $(shell nproc)
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 
+# Configures preset $(1), keeping cmake's output in build/$(1).configure.log and
+# printing it when configuring fails.
+define configure
+	@mkdir -p build
+	@cmake --preset $(1) > build/$(1).configure.log 2>&1 || { cat build/$(1).configure.log; echo "make: configuring $(1) failed (build/$(1).configure.log)"; exit 1; }
+endef
+
 .PHONY: all deps native native-asan windows build test test-native test-native-asan test-windows demo clean
 
 all: build
@@ -14,15 +21,15 @@ deps:
 	@scripts/install-deps
 
 native: deps
-	cmake --preset native >/dev/null
+	$(call configure,native)
 	cmake --build --preset native -j $(JOBS)
 
 native-asan: deps
-	cmake --preset native-asan >/dev/null
+	$(call configure,native-asan)
 	cmake --build --preset native-asan -j $(JOBS)
 
 windows: deps
-	cmake --preset windows >/dev/null
+	$(call configure,windows)
 	cmake --build --preset windows -j $(JOBS)
 
 build: native native-asan windows

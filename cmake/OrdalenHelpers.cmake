@@ -16,3 +16,30 @@ endfunction()
 function(ordalen_link_win32 target scope)
   target_link_libraries(${target} ${scope} user32 gdi32 comctl32 comdlg32 shell32 advapi32 odbc32)
 endfunction()
+
+# The include root of a folder: a folder of the build tree holding one link, named
+# like the source folder, to it. A target sees "core/..." only when the root of core/
+# is among its include folders, so a source that includes a header of a folder its
+# library may not use fails to build.
+function(ordalen_include_root folder out)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${folder})
+  if(NOT EXISTS ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# ordalen_layer(TARGET FOLDER [USES LIBRARY...]): the static library of one folder
+# of the module. It sees its own folder's headers and those of the libraries it
+# uses (and, through them, the ones below), nothing else. Its symbols stay hidden
+# in the module but for what carries ORDALEN_API.
+function(ordalen_layer target folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
+  add_library(${target} STATIC)
+  ordalen_include_root(${folder} root)
+  target_include_directories(${target} PUBLIC ${root})
+  target_link_libraries(${target} PUBLIC ${arg_USES})
+  target_compile_definitions(${target} PRIVATE ORDALEN_BUILDING_MODULE)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()

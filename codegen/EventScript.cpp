@@ -8,17 +8,13 @@
 // a link when its scheme runs script or embeds data).
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "codegen/ScriptEscaping.h"
 #include "codegen/ServerBlocks.h"
 #include "core/DataSourceKind.h"
 #include "core/Extension.h"
-#include "datasource/AccessReader.h"
-#include "datasource/CsvReader.h"
+#include "core/LocalEventRows.h"
 #include "platform/LargeBuffer.h"
+#include "platform/UnitScan.h"
 
 namespace {
 
@@ -41,18 +37,10 @@ const std::u16string_view kElementClose = u"'\r\n   },\r\n";
 const std::u16string_view kLastElementClose = u"'\r\n   }\r\n";
 
 // Position of the first ch at or after nStart, or the text's length; eight code units at a
-// time with SSE2, as rows run to a million.
+// time, as rows run to a million.
 size_t FindUnit(std::u16string_view sv, char16_t ch, size_t nStart)
 {
-    size_t i = nStart;
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi16(static_cast<short>(ch));
-    for (; i + 8 <= sv.size(); i += 8) {
-        int nMask = _mm_movemask_epi8(
-            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sv.data() + i)), wanted));
-        if (nMask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(nMask))) / 2;
-    }
-#endif
+    size_t i = SkipPlainBlocks(sv.data(), nStart, sv.size(), [ch](__m128i w) { return UnitsEqual(w, ch); });
     while (i < sv.size() && sv[i] != ch) ++i;
     return i;
 }
@@ -306,17 +294,16 @@ CString CTessaroExtension::GetHeaderHtml()
     case DS_CSV_LOCAL: {
         // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
         // large file's lines are never all held at once beside the script.
-        CCsvLines file;
-        file.Read(m_strDataFile);
-        auto forEachLine = [&file](const auto& visit) { file.ForEach(visit); };
+        std::unique_ptr<CLocalEventRows> pLines = ReadCsvFileRows(m_strDataFile);
+        auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
         AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
                           strTail.View());
         break;
     }
     case DS_ACCESS_LOCAL: {
-        CStringArray rows;
-        ReadAccessTable(m_strDataFile, m_strTableName, rows);
-        AppendEventsArray(s.Str(), rows, u';', strTail.View());
+        std::unique_ptr<CLocalEventRows> pRows = ReadAccessTableRows(m_strDataFile, m_strTableName);
+        auto forEachRow = [&pRows](const auto& visit) { pRows->ForEach(visit); };
+        AppendEventsArray(s.Str(), forEachRow, u';', strTail.View());
         break;
     }
     default:

@@ -1,11 +1,6 @@
 #include "codegen/ScriptEscaping.h"
 
-#include <cstdint>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/UnitScan.h"
 
 namespace {
 
@@ -42,46 +37,21 @@ CString EscapeWithBackslash(const CString& text, std::u16string_view special)
 
 namespace {
 
-// Whether any of the next code units (8 with SSE2, else 4) is one that AppendJsStringContent
-// escapes: the text is scanned a block at a time and only a block with a hit one unit at a time.
-#if defined(__SSE2__)
-const size_t kBlock = 8;
-
-inline bool MayNeedEscape(const char16_t* p)
+// Whether any of the eight code units of w is one that AppendJsStringContent escapes: the
+// text is scanned a block at a time and only a block with a hit one unit at a time.
+inline __m128i MayNeedEscape(__m128i w)
 {
-    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(w, _mm_set1_epi16('\\')), _mm_cmpeq_epi16(w, _mm_set1_epi16('\''))),
-                               _mm_or_si128(_mm_cmpeq_epi16(w, _mm_set1_epi16('\r')), _mm_cmpeq_epi16(w, _mm_set1_epi16('\n'))));
-    hit = _mm_or_si128(hit, _mm_cmpeq_epi16(w, _mm_set1_epi16('<')));
-    hit = _mm_or_si128(hit, _mm_cmpeq_epi16(_mm_andnot_si128(_mm_set1_epi16(1), w), _mm_set1_epi16(0x2028)));
-    return _mm_movemask_epi8(hit) != 0;
+    __m128i hit = _mm_or_si128(_mm_or_si128(UnitsEqual(w, u'\\'), UnitsEqual(w, u'\'')),
+                               _mm_or_si128(UnitsEqual(w, u'\r'), UnitsEqual(w, u'\n')));
+    hit = _mm_or_si128(hit, UnitsEqual(w, u'<'));
+    // U+2028 and U+2029 differ in their lowest bit only.
+    return _mm_or_si128(hit, UnitsEqual(_mm_andnot_si128(_mm_set1_epi16(1), w), u'\u2028'));
 }
-#else
-const size_t kBlock = 4;
-const uint64_t kLaneOnes = 0x0001000100010001ull;
-const uint64_t kLaneTops = 0x8000800080008000ull;
-
-// A lane equal to v makes (x - 1) & ~x set its top bit, where x is the lane XOR v.
-inline uint64_t LanesEqual(uint64_t w, uint16_t v)
-{
-    uint64_t x = w ^ (kLaneOnes * v);
-    return (x - kLaneOnes) & ~x & kLaneTops;
-}
-
-inline bool MayNeedEscape(const char16_t* p)
-{
-    uint64_t w;
-    std::memcpy(&w, p, sizeof(w));
-    return (LanesEqual(w, u'\\') | LanesEqual(w, u'\'') | LanesEqual(w, u'\r') | LanesEqual(w, u'\n') |
-            LanesEqual(w, u'<') | LanesEqual(w & ~kLaneOnes, 0x2028)) != 0;
-}
-#endif
 
 // Position of the first code unit at or after nStart that is escaped, or the text's length.
 size_t NextEscape(std::u16string_view text, size_t nStart)
 {
-    size_t i = nStart;
-    while (i + kBlock <= text.size() && !MayNeedEscape(text.data() + i)) i += kBlock;
+    size_t i = SkipPlainBlocks(text.data(), nStart, text.size(), MayNeedEscape);
     while (i < text.size() && !JsEscape(text[i])) ++i;
     return i;
 }

@@ -9,3 +9,9 @@ enum DataSourceKind {
     DS_JSON_ONLINE = 4,
     DS_NONE = 5,
 };
+
+// True for the data sources whose events the web server reads: their page is PHP (index.php).
+inline bool IsServerSideKind(int nDataSource)
+{
+    return nDataSource == DS_CSV_ONLINE || nDataSource == DS_MYSQL_ONLINE || nDataSource == DS_JSON_ONLINE;
+}

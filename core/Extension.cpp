@@ -4,24 +4,8 @@
 
 #include "core/DataSourceKind.h"
 
-CTessaroExtension::CTessaroExtension()
-    : m_rect{0, 0, 0, 0},
-      m_nID(0),
-      m_nFontSize(0),
-      m_nDayFontSize(0),
-      m_crBorder(0),
-      m_nExtra1(0),
-      m_nBorderWidth(0),
-      m_bOverflowHidden(0),
-      m_nDataSource(0),
-      m_nDisplayMode(0),
-      m_crBackground(0),
-      m_crText(0),
-      m_nPadding(0),
-      m_nExtra2(0),
-      m_nDateColumnWidth(0),
-      m_nTimeColumnWidth(0),
-      m_nBreakpoint(-1)
+// Every stored setting takes its default from the stored-settings table (SetDefaults).
+CTessaroExtension::CTessaroExtension() : m_rect{0, 0, 0, 0}, m_nBreakpoint(-1)
 {
     SetDefaults();
 }

@@ -5,6 +5,9 @@
 // the schema number, which is not a setting and is not listed here.
 #pragma once
 
+#include <type_traits>
+
+#include "core/DataSourceKind.h"
 #include "core/Extension.h"
 
 // How a setting is stored and how the block tool reads and shows it.
@@ -20,43 +23,70 @@ enum class EStoredType {
 // The schema number written at the start of every block; loading ignores it.
 constexpr int kArchiveSchema = 100;
 
-// Calls v(pszName, member, type) for the 34 stored settings in block order.
+// What a setting holds in a new object and after SetDefaults.
+struct CNoDefault {};          // left as it is: the data source's texts, which the author gives
+struct CSampleEventsDefault {};  // the three sample events, appended to the list
+struct CBreakpointEntryDefault {};  // the font size filed under the current breakpoint
+
+// The three sample events of a new object.
+extern const char16_t* const kSampleEvents[3];
+
+namespace StoredSettingsDetail {
+
+// Hands a visitor the default too when it takes one.
+template <class TVisitor, class TMember, class TDefault>
+void Visit(TVisitor& v, const char* pszName, TMember& member, EStoredType type, const TDefault& def)
+{
+    if constexpr (std::is_invocable_v<TVisitor&, const char*, TMember&, EStoredType, const TDefault&>)
+        v(pszName, member, type, def);
+    else
+        v(pszName, member, type);
+}
+
+}  // namespace StoredSettingsDetail
+
+// Calls v(pszName, member, type) for the 34 stored settings in block order, or
+// v(pszName, member, type, default) when v takes a fourth argument: an int, a
+// const char16_t* or one of the markers above.
 // TObject is CTessaroExtension or const CTessaroExtension.
 template <class TObject, class TVisitor>
 void VisitStoredSettings(TObject& x, TVisitor&& v)
 {
-    v("m_nID", x.m_nID, EStoredType::Int);
-    v("m_nDataSource", x.m_nDataSource, EStoredType::Int);
-    v("m_strDataFile", x.m_strDataFile, EStoredType::Text);
-    v("m_strSeparator", x.m_strSeparator, EStoredType::Text);
-    v("m_strMySqlDatabase", x.m_strMySqlDatabase, EStoredType::Text);
-    v("m_strMySqlPassword", x.m_strMySqlPassword, EStoredType::Text);
-    v("m_strMySqlServer", x.m_strMySqlServer, EStoredType::Text);
-    v("m_strMySqlTable", x.m_strMySqlTable, EStoredType::Text);
-    v("m_strMySqlUser", x.m_strMySqlUser, EStoredType::Text);
-    v("m_strDataUrl", x.m_strDataUrl, EStoredType::Text);
-    v("m_nFontSize", x.m_nFontSize, EStoredType::Int);
-    v("m_strFontName", x.m_strFontName, EStoredType::Text);
-    v("m_strMonthNames", x.m_strMonthNames, EStoredType::Text);
-    v("m_strDayNames", x.m_strDayNames, EStoredType::Text);
-    v("m_strDateHeader", x.m_strDateHeader, EStoredType::Text);
-    v("m_strTimeHeader", x.m_strTimeHeader, EStoredType::Text);
-    v("m_strEventHeader", x.m_strEventHeader, EStoredType::Text);
-    v("m_crBorder", x.m_crBorder, EStoredType::Color);
-    v("m_nDayFontSize", x.m_nDayFontSize, EStoredType::Int);
-    v("m_nExtra1", x.m_nExtra1, EStoredType::Int);
-    v("m_nBorderWidth", x.m_nBorderWidth, EStoredType::Int);
-    v("m_bOverflowHidden", x.m_bOverflowHidden, EStoredType::Flag);
-    v("m_strTableName", x.m_strTableName, EStoredType::Text);
-    v("m_strExtra", x.m_strExtra, EStoredType::Text);
-    v("m_strMySqlFilter", x.m_strMySqlFilter, EStoredType::Text);
-    v("m_nDisplayMode", x.m_nDisplayMode, EStoredType::Int);
-    v("m_crBackground", x.m_crBackground, EStoredType::Color);
-    v("m_crText", x.m_crText, EStoredType::Color);
-    v("m_nPadding", x.m_nPadding, EStoredType::Int);
-    v("m_nExtra2", x.m_nExtra2, EStoredType::Int);
-    v("m_nDateColumnWidth", x.m_nDateColumnWidth, EStoredType::Int);
-    v("m_nTimeColumnWidth", x.m_nTimeColumnWidth, EStoredType::Int);
-    v("m_events", x.m_events, EStoredType::TextList);
-    v("m_breakpointData", x.m_breakpointData, EStoredType::TextMap);
+    using StoredSettingsDetail::Visit;
+    const CNoDefault none;
+    Visit(v, "m_nID", x.m_nID, EStoredType::Int, 0);
+    Visit(v, "m_nDataSource", x.m_nDataSource, EStoredType::Int, static_cast<int>(DS_NONE));
+    Visit(v, "m_strDataFile", x.m_strDataFile, EStoredType::Text, none);
+    Visit(v, "m_strSeparator", x.m_strSeparator, EStoredType::Text, u";");
+    Visit(v, "m_strMySqlDatabase", x.m_strMySqlDatabase, EStoredType::Text, none);
+    Visit(v, "m_strMySqlPassword", x.m_strMySqlPassword, EStoredType::Text, none);
+    Visit(v, "m_strMySqlServer", x.m_strMySqlServer, EStoredType::Text, none);
+    Visit(v, "m_strMySqlTable", x.m_strMySqlTable, EStoredType::Text, none);
+    Visit(v, "m_strMySqlUser", x.m_strMySqlUser, EStoredType::Text, none);
+    Visit(v, "m_strDataUrl", x.m_strDataUrl, EStoredType::Text, none);
+    Visit(v, "m_nFontSize", x.m_nFontSize, EStoredType::Int, 10);
+    Visit(v, "m_strFontName", x.m_strFontName, EStoredType::Text, u"Arial");
+    Visit(v, "m_strMonthNames", x.m_strMonthNames, EStoredType::Text,
+          u"January,February,March,April,May,June,July,August,September,October,November,December");
+    Visit(v, "m_strDayNames", x.m_strDayNames, EStoredType::Text, u"Sunday,Monday,Tuesday,Wednesday,Thursday,Friday,Saturday");
+    Visit(v, "m_strDateHeader", x.m_strDateHeader, EStoredType::Text, u"Date");
+    Visit(v, "m_strTimeHeader", x.m_strTimeHeader, EStoredType::Text, u"Time");
+    Visit(v, "m_strEventHeader", x.m_strEventHeader, EStoredType::Text, u"Event");
+    Visit(v, "m_crBorder", x.m_crBorder, EStoredType::Color, 0xDDDDDD);
+    Visit(v, "m_nDayFontSize", x.m_nDayFontSize, EStoredType::Int, 26);
+    Visit(v, "m_nExtra1", x.m_nExtra1, EStoredType::Int, 0);
+    Visit(v, "m_nBorderWidth", x.m_nBorderWidth, EStoredType::Int, 1);
+    Visit(v, "m_bOverflowHidden", x.m_bOverflowHidden, EStoredType::Flag, 0);
+    Visit(v, "m_strTableName", x.m_strTableName, EStoredType::Text, none);
+    Visit(v, "m_strExtra", x.m_strExtra, EStoredType::Text, none);
+    Visit(v, "m_strMySqlFilter", x.m_strMySqlFilter, EStoredType::Text, none);
+    Visit(v, "m_nDisplayMode", x.m_nDisplayMode, EStoredType::Int, 1);
+    Visit(v, "m_crBackground", x.m_crBackground, EStoredType::Color, 0xFFFFFF);
+    Visit(v, "m_crText", x.m_crText, EStoredType::Color, 0);
+    Visit(v, "m_nPadding", x.m_nPadding, EStoredType::Int, 8);
+    Visit(v, "m_nExtra2", x.m_nExtra2, EStoredType::Int, 10);
+    Visit(v, "m_nDateColumnWidth", x.m_nDateColumnWidth, EStoredType::Int, 175);
+    Visit(v, "m_nTimeColumnWidth", x.m_nTimeColumnWidth, EStoredType::Int, 150);
+    Visit(v, "m_events", x.m_events, EStoredType::TextList, CSampleEventsDefault());
+    Visit(v, "m_breakpointData", x.m_breakpointData, EStoredType::TextMap, CBreakpointEntryDefault());
 }

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "platform/NumberText.h"
+
 CString FormatInt(int nValue)
 {
     char16_t buf[16];
@@ -28,6 +30,19 @@ CString FormatColor(int crColor)
         buf[2 + 2 * i] = kHex[b & 0xF];
     }
     return CString(buf, 7);
+}
+
+bool ParseColor(std::u16string_view sv, int& crColor)
+{
+    if (sv.size() != 7 || sv[0] != u'#') return false;
+    unsigned int cr = 0;
+    for (int i = 0; i < 3; ++i) {  // red, green, blue
+        long long nByte;
+        if (!ParseInteger(sv.substr(1 + 2 * i, 2), 0, 255, NUMBER_DIGITS_ONLY | NUMBER_HEX_DIGITS, nByte)) return false;
+        cr |= static_cast<unsigned int>(nByte) << (8 * i);
+    }
+    crColor = static_cast<int>(cr);
+    return true;
 }
 
 CString ExtractField(const char16_t* pszText, int nIndex, char16_t chSeparator)

@@ -6,7 +6,7 @@
 
 extern "C" HBITMAP GetToolbarBitmap()
 {
-    HINSTANCE hResource = AfxFindResourceHandle(IDB_TOOLBAR, 2 /* RT_BITMAP */);
+    HINSTANCE hResource = AfxFindResourceHandle(IDB_TOOLBAR, RESOURCE_TYPE_BITMAP);
     if (!hResource) return nullptr;
     return ::LoadBitmapW(hResource, MAKEINTRESOURCEW(IDB_TOOLBAR));
 }

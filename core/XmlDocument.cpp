@@ -4,10 +4,10 @@
 #include "core/XmlDocument.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
+
+#include "platform/UnitScan.h"
 
 namespace {
 
@@ -26,21 +26,13 @@ const size_t kMostBlockBytes = 64 * 1024;
 // True for "<" and ">" (0x3C and 0x3E): one test for the reader's inner loops.
 inline bool IsAngle(char16_t ch) { return (ch | 2) == u'>'; }
 
-// The first "<" or ">" in [p, pEnd), or pEnd. Most of the text is tag
-// content and character data without either, so four code units are tested
-// at a time: a unit is "<" or ">" exactly when, with bit 1 set, it equals
-// 0x3E, and the word test finds whether one of the four units is zero.
+// The first "<" or ">" in [p, pEnd), or pEnd. Most of the text is tag content and character
+// data without either, so eight code units are tested at a time: a unit is "<" or ">"
+// exactly when, with bit 1 set, it equals 0x3E.
 const char16_t* FindAngle(const char16_t* p, const char16_t* pEnd)
 {
-    const uint64_t kOnes = 0x0001000100010001u;
-    const uint64_t kHighs = 0x8000800080008000u;
-    while (pEnd - p >= 4) {
-        uint64_t x;
-        std::memcpy(&x, p, sizeof x);
-        x = (x | 2 * kOnes) ^ (0x3E * kOnes);
-        if ((x - kOnes) & ~x & kHighs) break;  // it is among these four
-        p += 4;
-    }
+    size_t nEnd = static_cast<size_t>(pEnd - p);
+    p += SkipPlainBlocks(p, 0, nEnd, [](__m128i w) { return UnitsEqual(_mm_or_si128(w, _mm_set1_epi16(2)), u'>'); });
     while (p < pEnd && !IsAngle(*p)) ++p;
     return p;
 }

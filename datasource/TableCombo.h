@@ -1,5 +1,6 @@
 // The table combo box as the table list sees it: a drop-down list that does
-// not sort. The General page binds it to its control; tests use a list in memory.
+// not sort. The host's tables command and the tests fill a list in memory
+// (MemoryTableCombo.h); a window's combo box implements it the same way.
 #pragma once
 
 #include "platform/String.h"

@@ -1,4 +1,4 @@
-// The tables of an Access database in the General page's table combo box.
+// The tables of an Access database in a table combo box, and the entry selected for the stored table.
 #pragma once
 
 #include "datasource/TableCombo.h"

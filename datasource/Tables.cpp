@@ -10,17 +10,9 @@
 #undef SQLTables
 #endif
 
-CTables::CTables(CDatabase* pDatabase) : CRecordset(pDatabase) { m_nFields = 5; }
+CTables::CTables(CDatabase* pDatabase) : CRecordset(pDatabase) {}
 
 CTables::~CTables() = default;
-
-const CRuntimeClass* CTables::GetRuntimeClass() const
-{
-    static const CRuntimeClass s_class{"CTables"};
-    return &s_class;
-}
-
-CString CTables::GetDefaultConnect() { return u"ODBC;"; }
 
 CString CTables::GetDefaultSQL() { return u"!"; }
 

@@ -8,22 +8,19 @@ public:
     explicit CTables(CDatabase* pDatabase);
     ~CTables() override;
 
-    const CRuntimeClass* GetRuntimeClass() const override;
     // The catalogue open: lists the tables that the four parameters select
     // (an empty parameter selects everything) instead of running SQL. False
     // when no statement handle can be had; throws CDBException when the
     // catalogue call fails, after closing the recordset.
     bool Open(unsigned int nOpenType = kUseDefaultType, const char16_t* pszSQL = nullptr,
               unsigned int dwOptions = none) override;
-    // "ODBC;"
-    CString GetDefaultConnect() override;
     // "!": no SQL statement is built from it.
     CString GetDefaultSQL() override;
     // The five catalogue columns as texts, in the catalogue's order.
     void DoFieldExchange(CFieldExchange* pFX) override;
     [[noreturn]] void ThrowDBException(short nRetCode, void* hStmt = nullptr) override;
 
-    // Output columns; only m_strName is used.
+    // Output columns; the table list reads m_strName and m_strType.
     CString m_strQualifier;
     CString m_strOwner;
     CString m_strName;

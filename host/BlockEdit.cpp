@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "core/StoredSettings.h"
+#include "core/TextFunctions.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -68,41 +70,16 @@ void Show(std::string& out, const char* pszName, const CMapStringToString& map, 
 
 // ---- parsing values
 
+// Decimal with an optional sign, or hexadecimal after "0x"; nothing else around it.
 bool ParseNumber(const std::string& s, long long nMin, long long nMax, long long& rValue)
 {
-    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
-    int nBase = 10;
-    const char* p = s.c_str();
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) nBase = 16;
-    errno = 0;
-    char* pEnd = nullptr;
-    long long n = std::strtoll(p, &pEnd, nBase);
-    if (errno || *pEnd || pEnd == p || n < nMin || n > nMax) return false;
-    rValue = n;
-    return true;
+    return ParseInteger(CString::FromUtf8(s).View(), nMin, nMax, NUMBER_HEX_PREFIX, rValue);
 }
 
-int HexDigit(char c)
+// "#RRGGBB", or a number holding 0x00BBGGRR (up to 0xFFFFFFFF, taken as its 32 bits).
+bool ParseColorValue(const std::string& s, int& rValue)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseColor(const std::string& s, int& rValue)
-{
-    if (!s.empty() && s[0] == '#') {
-        if (s.size() != 7) return false;
-        unsigned int rgb[3];
-        for (int i = 0; i < 3; ++i) {
-            int hi = HexDigit(s[1 + 2 * i]), lo = HexDigit(s[2 + 2 * i]);
-            if (hi < 0 || lo < 0) return false;
-            rgb[i] = static_cast<unsigned int>(hi * 16 + lo);
-        }
-        rValue = static_cast<int>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
-        return true;
-    }
+    if (!s.empty() && s[0] == '#') return ParseColor(CString::FromUtf8(s).View(), rValue);
     long long n;
     if (!ParseNumber(s, INT32_MIN, UINT32_MAX, n)) return false;
     rValue = static_cast<int>(static_cast<unsigned int>(n));
@@ -160,7 +137,7 @@ bool Apply(int& n, EStoredType type, const CAssignment& a, std::string& rError)
     long long nValue;
     if (type == EStoredType::Color) {
         int cr;
-        if (ParseColor(v, cr)) { n = cr; return true; }
+        if (ParseColorValue(v, cr)) { n = cr; return true; }
         rError = a.m_strName + ": '" + v + "' is not a colour: write #RRGGBB or a number";
     } else if (type == EStoredType::Flag) {
         if (v == "0" || v == "1") { n = v[0] - '0'; return true; }
@@ -182,7 +159,7 @@ bool Apply(CString& str, EStoredType, const CAssignment& a, std::string& rError)
 bool ParseIndex(const std::string& s, int nCount, int& rIndex)
 {
     long long n;
-    if (!ParseNumber(s, 0, nCount - 1LL, n) || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (!ParseInteger(CString::FromUtf8(s).View(), 0, nCount - 1LL, NUMBER_DIGITS_ONLY, n)) return false;
     rIndex = static_cast<int>(n);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "host/BmpFile.h"
 
+#include "platform/NumberText.h"
+
 namespace {
 
 void PutU16(std::string& s, uint32_t v)
@@ -17,14 +19,9 @@ void PutU32(std::string& s, uint32_t v)
 // A decimal number from 1 to nMax, digits only; false otherwise.
 bool ParseSize(const std::string& s, int nMax, int& rValue)
 {
-    if (s.empty() || s.size() > 9) return false;
-    int n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > nMax) return false;
-    rValue = n;
+    long long n;
+    if (!ParseInteger(CString::FromUtf8(s).View(), 1, nMax, NUMBER_DIGITS_ONLY, n)) return false;
+    rValue = static_cast<int>(n);
     return true;
 }
 

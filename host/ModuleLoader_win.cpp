@@ -2,6 +2,7 @@
 
 #include "host/ModuleLoader.h"
 #include "platform/WinText_win.h"
+#include "resources/resource.h"
 
 bool CModuleLoader::OpenLibrary(const std::string& strPath)
 {
@@ -28,7 +29,7 @@ CBitmapInfo CModuleLoader::InspectToolbarBitmap() const
     if (!m_pfnGetToolbarBitmap) return info;
     // A loaded bitmap takes the screen's depth; the stored depth is in the resource's header.
     HMODULE hModule = reinterpret_cast<HMODULE>(m_hLibrary);
-    if (HRSRC hRes = ::FindResourceW(hModule, MAKEINTRESOURCEW(32740), MAKEINTRESOURCEW(2))) {
+    if (HRSRC hRes = ::FindResourceW(hModule, MAKEINTRESOURCEW(IDB_TOOLBAR), RT_BITMAP)) {
         HGLOBAL hData = ::LoadResource(hModule, hRes);
         const void* pData = hData ? ::LockResource(hData) : nullptr;
         if (pData && ::SizeofResource(hModule, hRes) >= sizeof(BITMAPINFOHEADER))

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "core/DataSourceKind.h"
 #include "core/Extension.h"
 #include "host/BlockFile.h"
 #include "host/Commands.h"
@@ -11,6 +12,7 @@
 #include "host/ModuleLoader.h"
 #include "host/PageWriter.h"
 #include "host/SiteText.h"
+#include "platform/NumberText.h"
 
 const char kPageHelp[] =
     "usage: ordalen-host page [--out DIR] [--block FILE]... [--id ID]... [--breakpoint N]\n"
@@ -52,13 +54,11 @@ const char kWho[] = "ordalen-host page";
 
 int Usage(const std::string& strMessage) { return PrintError(kWho, strMessage, EXIT_USAGE); }
 
+// Decimal, "-" allowed, in int's range.
 bool ParseInt(const std::string& s, int& rValue)
 {
-    if (s.empty() || s[0] == ' ' || s[0] == '+') return false;
-    errno = 0;
-    char* pEnd = nullptr;
-    long long n = std::strtoll(s.c_str(), &pEnd, 10);
-    if (errno || *pEnd || n < INT32_MIN || n > INT32_MAX) return false;
+    long long n;
+    if (!ParseInteger(CString::FromUtf8(s).View(), INT32_MIN, INT32_MAX, NUMBER_NO_PLUS, n)) return false;
     rValue = static_cast<int>(n);
     return true;
 }

@@ -1,14 +1,9 @@
 #include "host/PageWriter.h"
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "core/DataSourceKind.h"
+#include "platform/UnitScan.h"
 
 namespace {
 
@@ -19,14 +14,8 @@ bool IsPlaceholderAt(const char16_t* p, const char16_t* pEnd)
     return pEnd - p >= 4 && p[1] == u'I' && p[2] == u'D' && p[3] == u'$';
 }
 
-#if defined(__SSE2__)
 // All ones in each of the eight code units that is not ASCII or is "$".
-inline __m128i NotPlainAscii(__m128i w)
-{
-    return _mm_or_si128(_mm_cmpgt_epi16(_mm_sub_epi16(w, _mm_set1_epi16(-0x8000)), _mm_set1_epi16(0x7F - 0x8000)),
-                        _mm_cmpeq_epi16(w, _mm_set1_epi16('$')));
-}
-#endif
+inline __m128i NotPlainAscii(__m128i w) { return _mm_or_si128(UnitsAbove(w, 0x7F), UnitsEqual(w, u'$')); }
 
 // Collects the page in a buffer of its own and hands it to the sink a piece at a time, so
 // that the page is never held whole: the head text of a large local file is hundreds of
@@ -69,36 +58,15 @@ void CPageBuffer::PutText(const CString& strText, const std::string& strId)
         // Plain ASCII, the bulk of every page, goes straight into the buffer.
         char* pOut = m_pBuffer.get() + m_nUsed;
         char* const pOutEnd = m_pBuffer.get() + kCapacity;
-        // Sixteen, then eight code units at a time while all are ASCII and none is "$".
-#if defined(__SSE2__)
-        while (pEnd - p >= 16 && pOutEnd - pOut >= 16) {
-            __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8));
-            if (_mm_movemask_epi8(_mm_or_si128(NotPlainAscii(w0), NotPlainAscii(w1))) != 0) break;
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut), _mm_packus_epi16(w0, w1));
-            pOut += 16;
-            p += 16;
+        // Eight code units at a time while all are ASCII and none is "$", narrowed a block at a time.
+        size_t nRoom = static_cast<size_t>(pOutEnd - pOut);
+        size_t nPlain = SkipPlainBlocks(p, 0, std::min(static_cast<size_t>(pEnd - p), nRoom), NotPlainAscii);
+        for (size_t i = 0; i < nPlain; i += 8) {
+            __m128i w = LoadBlock(p + i);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut + i), _mm_packus_epi16(w, w));
         }
-        while (pEnd - p >= 8 && pOutEnd - pOut >= 8) {
-            __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            if (_mm_movemask_epi8(NotPlainAscii(w)) != 0) break;
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut), _mm_packus_epi16(w, w));
-            pOut += 8;
-            p += 8;
-        }
-#endif
-        while (pEnd - p >= 4 && pOutEnd - pOut >= 4) {
-            uint64_t w;
-            std::memcpy(&w, p, sizeof(w));
-            uint64_t x = w ^ 0x0024002400240024ull;
-            if ((w & 0xFF80FF80FF80FF80ull) != 0 || ((x - 0x0001000100010001ull) & ~x & 0x8000800080008000ull) != 0)
-                break;
-            uint32_t b = static_cast<uint32_t>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000) |
-                                               ((w >> 24) & 0xFF000000));
-            std::memcpy(pOut, &b, sizeof(b));  // little-endian on every platform we build for
-            pOut += 4;
-            p += 4;
-        }
+        p += nPlain;
+        pOut += nPlain;
         while (p < pEnd && pOut < pOutEnd && *p < 0x80 && *p != u'$') *pOut++ = static_cast<char>(*p++);
         m_nUsed = static_cast<size_t>(pOut - m_pBuffer.get());
         if (m_nUsed == kCapacity) Flush();
@@ -141,13 +109,6 @@ bool IsValidElementId(const std::string& strId)
     return true;
 }
 
-CString ReplaceIdPlaceholder(const CString& strText, const CString& strId)
-{
-    CString strResult(strText);
-    strResult.Replace(u"$ID$", strId);
-    return strResult;
-}
-
 bool WritePage(const std::vector<CPageObject>& objects, const CPageSink& sink)
 {
     CPageBuffer page(sink);
@@ -179,9 +140,4 @@ std::string ComposePage(const std::vector<CPageObject>& objects)
     std::string page;
     WritePage(objects, [&page](const char* p, size_t n) { page.append(p, n); return true; });
     return page;
-}
-
-bool IsServerSideKind(int nDataSource)
-{
-    return nDataSource == DS_CSV_ONLINE || nDataSource == DS_MYSQL_ONLINE || nDataSource == DS_JSON_ONLINE;
 }

@@ -10,8 +10,6 @@
 
 // True for ids usable both as an HTML id and a CSS identifier: a letter, then letters, digits, "-" or "_".
 bool IsValidElementId(const std::string& strId);
-// Every "$ID$" of the text replaced by the id.
-CString ReplaceIdPlaceholder(const CString& strText, const CString& strId);
 
 // The texts of one object on the page, with "$ID$" still in them.
 struct CPageObject {
@@ -30,5 +28,3 @@ std::string ComposePage(const std::vector<CPageObject>& objects);
 // The same document handed to the sink in pieces of at most a megabyte, never held whole;
 // false when the sink refused a piece.
 bool WritePage(const std::vector<CPageObject>& objects, const CPageSink& sink);
-// True for the data sources whose events the web server reads: their page is PHP (index.php).
-bool IsServerSideKind(int nDataSource);

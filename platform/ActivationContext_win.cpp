@@ -6,7 +6,7 @@ CActivationContextScope::CActivationContextScope(HMODULE hModule)
     ctx.cbSize = sizeof(ctx);
     ctx.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
     ctx.hModule = hModule;
-    ctx.lpResourceName = MAKEINTRESOURCEW(2);
+    ctx.lpResourceName = ISOLATIONAWARE_MANIFEST_RESOURCE_ID;
     m_hContext = ::CreateActCtxW(&ctx);
     if (m_hContext != INVALID_HANDLE_VALUE) m_bActive = ::ActivateActCtx(m_hContext, &m_nCookie) != FALSE;
 }

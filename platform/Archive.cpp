@@ -11,16 +11,11 @@ namespace {
 
 // The archive's byte order is little-endian; so are both our targets, where
 // UTF-16 text is copied as it is.
-constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the archive copies UTF-16 text as it is in memory");
 
 constexpr uint8_t kByteEscape = 0xFF;
 constexpr uint16_t kWordEscape = 0xFFFF;
 constexpr uint16_t kUnicodeMarker = 0xFFFE;
-
-[[maybe_unused]] void SwapCodeUnits(char16_t* p, size_t n)
-{
-    for (size_t i = 0; i < n; ++i) p[i] = static_cast<char16_t>((p[i] >> 8) | (p[i] << 8));
-}
 
 }  // namespace
 
@@ -144,11 +139,7 @@ CArchive& CArchive::operator<<(const CString& str)
         for (int i = 0; i < 4; ++i) head[nHead++] = static_cast<unsigned char>(nLength >> (8 * i));
     }
     Write(head, nHead);
-    if constexpr (kLittleEndian) {
-        Write(str.GetString(), nLength * 2);
-    } else {
-        for (char16_t ch : str.Str()) WriteWord(ch);
-    }
+    Write(str.GetString(), nLength * 2);
     return *this;
 }
 
@@ -278,7 +269,6 @@ CArchive& CArchive::operator>>(CString& str)
     if (bWide) {
         std::u16string text(n, u'\0');
         ReadExact(text.data(), n * 2);
-        if constexpr (!kLittleEndian) SwapCodeUnits(text.data(), n);
         str = CString(std::move(text));
     } else if (n <= static_cast<size_t>(m_pEnd - m_pCur)) {
         str = AnsiToUnicode(reinterpret_cast<const char*>(m_pCur), n);

@@ -183,14 +183,6 @@ CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
 
 CRecordset::~CRecordset() { Close(); }
 
-const CRuntimeClass* CRecordset::GetRuntimeClass() const
-{
-    static const CRuntimeClass s_class{"CRecordset"};
-    return &s_class;
-}
-
-CString CRecordset::GetDefaultConnect() { return u"ODBC;"; }
-
 CString CRecordset::GetDefaultSQL() { return CString(); }
 
 void CRecordset::DoFieldExchange(CFieldExchange*) {}

@@ -95,11 +95,6 @@ private:
     bool m_bOpen = false;
 };
 
-// The run-time class of a recordset: its class name.
-struct CRuntimeClass {
-    const char* m_lpszClassName;
-};
-
 class CRecordset;
 
 // Record field exchange: DoFieldExchange calls RFX_Text once per output
@@ -128,7 +123,6 @@ public:
     CRecordset(const CRecordset&) = delete;
     CRecordset& operator=(const CRecordset&) = delete;
 
-    virtual const CRuntimeClass* GetRuntimeClass() const;
     // Runs the SQL text (GetDefaultSQL when null) on the recordset's
     // connection and moves to the first row. False when no statement handle
     // can be had; throws CDBException when the driver refuses the query.
@@ -136,7 +130,6 @@ public:
                       unsigned int dwOptions = none);
     // Frees the statement; does nothing when not open.
     virtual void Close();
-    virtual CString GetDefaultConnect();
     virtual CString GetDefaultSQL();
     // Binds the output columns (none in the base class).
     virtual void DoFieldExchange(CFieldExchange* pFX);
@@ -156,7 +149,6 @@ public:
     void GetFieldValue(short nIndex, CString& rValue);
 
     CDatabase* m_pDatabase;
-    int m_nFields = 0;                              // bound output columns
     unsigned int m_nOpenType = snapshot;
     unsigned int m_dwOptions = none;
     CString m_strSQL;

@@ -30,9 +30,13 @@ public:
     CDynLinkLibrary* m_pNext = nullptr;
 };
 
-// The first module of the chain holding the resource (nId of type pszType, a
-// numeric resource type); the first chain entry when none holds it; null
-// when the chain is empty.
+// The numeric resource types the lookups below take: the numbers that Win32's
+// RT_BITMAP and RT_DIALOG stand for.
+enum EResourceType { RESOURCE_TYPE_BITMAP = 2, RESOURCE_TYPE_DIALOG = 5 };
+
+// The first module of the chain holding the resource (nId of type nType, an
+// EResourceType); the first chain entry when none holds it; null when the
+// chain is empty.
 HINSTANCE AfxFindResourceHandle(int nId, int nType);
 // True when the module holds that resource; without resources in this build, true.
 bool ModuleHasResource(HINSTANCE hModule, int nId, int nType);

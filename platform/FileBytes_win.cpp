@@ -4,14 +4,18 @@
 
 #include <algorithm>
 
+#include "platform/Handles_win.h"
 #include "platform/WinText_win.h"
 
 bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
 {
     rBytes = CFileBytes();
     // No sharing: a file another program holds open is not read.
-    HANDLE h = ::CreateFileW(WinText(pszPath ? pszPath : u""), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
+    // Owned: the allocation below may throw, and the file must be closed then too.
+    CScopedKernelHandle file(ValidHandle(::CreateFileW(WinText(pszPath ? pszPath : u""), GENERIC_READ, 0, nullptr,
+                                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    if (!file) return false;
+    HANDLE h = file.Get();
     LARGE_INTEGER size{};
     bool bOk = ::GetFileSizeEx(h, &size) != 0 && size.QuadPart >= 0;
     if (bOk) {
@@ -27,7 +31,7 @@ bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
         }
         rBytes.m_nSize = nSize;
     }
-    ::CloseHandle(h);
+    file.Reset();
     if (!bOk) rBytes = CFileBytes();
     return bOk;
 }

@@ -39,6 +39,8 @@ struct CIconFree { void operator()(HICON h) const { ::DestroyIcon(h); } };
 struct CImageListFree { void operator()(HIMAGELIST h) const { ::ImageList_Destroy(h); } };
 struct CRegKeyFree { void operator()(HKEY h) const { ::RegCloseKey(h); } };
 struct CMemoryDCFree { void operator()(HDC h) const { ::DeleteDC(h); } };
+struct CKernelHandleFree { void operator()(HANDLE h) const { ::CloseHandle(h); } };
+struct CModuleFree { void operator()(HMODULE h) const { ::FreeLibrary(h); } };
 
 using CScopedIcon = CScopedHandle<HICON, CIconFree>;
 using CScopedBitmap = CScopedHandle<HBITMAP, CGdiObjectFree>;
@@ -49,6 +51,14 @@ using CScopedPalette = CScopedHandle<HPALETTE, CGdiObjectFree>;
 using CScopedImageList = CScopedHandle<HIMAGELIST, CImageListFree>;
 using CScopedRegKey = CScopedHandle<HKEY, CRegKeyFree>;
 using CScopedMemoryDC = CScopedHandle<HDC, CMemoryDCFree>;
+// A kernel object (file, process, thread, event). CreateFileW reports failure with
+// INVALID_HANDLE_VALUE rather than null: hand its result over through ValidHandle.
+using CScopedKernelHandle = CScopedHandle<HANDLE, CKernelHandleFree>;
+// A library from LoadLibraryW, freed with FreeLibrary.
+using CScopedModule = CScopedHandle<HMODULE, CModuleFree>;
+
+// Null for INVALID_HANDLE_VALUE, the handle otherwise.
+inline HANDLE ValidHandle(HANDLE h) { return h == INVALID_HANDLE_VALUE ? nullptr : h; }
 
 // A window's device context from GetDC; released to the same window.
 class CWindowDC {

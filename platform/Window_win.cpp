@@ -436,8 +436,8 @@ CDialog::CDialog(UINT nIdTemplate, HWND hParent) : m_nIdTemplate(nIdTemplate), m
 
 INT_PTR CDialog::DoModal()
 {
-    HINSTANCE hInstance = AfxFindResourceHandle(static_cast<int>(m_nIdTemplate), 5 /* RT_DIALOG */);
-    if (!hInstance || !ModuleHasResource(hInstance, static_cast<int>(m_nIdTemplate), 5)) return -1;
+    HINSTANCE hInstance = AfxFindResourceHandle(static_cast<int>(m_nIdTemplate), RESOURCE_TYPE_DIALOG);
+    if (!hInstance || !ModuleHasResource(hInstance, static_cast<int>(m_nIdTemplate), RESOURCE_TYPE_DIALOG)) return -1;
     // The module's manifest asks for common controls version 6: themed controls inside the host.
     CActivationContextScope context(hInstance);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};

@@ -50,7 +50,7 @@ void CTessaroExtension::Draw(HDC hDC, const RECT* pRect)
 
     CScopedFont font(CreateDefaultGuiFont());
     // Without a new font the text is drawn in the one the device context holds.
-    HGDIOBJ hOldFont = font ? ::SelectObject(hDC, font.Get()) : nullptr;
+    CSelectObjectScope selectFont(hDC, font.Get());
     const COLORREF crOldText = ::SetTextColor(hDC, static_cast<COLORREF>(m_crText));
     const int nOldBkMode = ::SetBkMode(hDC, TRANSPARENT);
 
@@ -59,5 +59,4 @@ void CTessaroExtension::Draw(HDC hDC, const RECT* pRect)
 
     ::SetTextColor(hDC, crOldText);
     ::SetBkMode(hDC, nOldBkMode);
-    if (hOldFont) ::SelectObject(hDC, hOldFont);
 }

@@ -1,6 +1,9 @@
 // Resource and control ids of the module.
 #pragma once
 
+// The manifest the module's activation context is made from (the id Win32 looks for in a DLL).
+#define IDR_MANIFEST 2
+
 #define IDB_TOOLBAR 32740
 
 #define IDD_GENERAL 32737
@@ -14,6 +17,9 @@
 
 // Controls of the page selection dialog.
 #define IDC_PAGE_TREE 1006
+
+// The size grip a resizable dialog adds in its bottom right corner.
+#define IDC_SIZE_GRIP 0xE801
 
 // Controls of the event editor; its labels without an id are IDC_STATIC.
 #ifndef IDC_STATIC

@@ -90,5 +90,5 @@ EOkButtonChange OkButtonForSelection(bool bSelected, const CXmlElement* pElement
 
 bool RemembersExpansion(PageTreeItem hItem, PageTreeItem hRoot, unsigned int nNewState)
 {
-    return hItem && hItem != hRoot && nNewState == 0x20u;
+    return hItem && hItem != hRoot && nNewState == kTreeItemExpanded;
 }

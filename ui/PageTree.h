@@ -68,6 +68,9 @@ enum class EOkButtonChange { Keep, Enable, Disable };
 // bSelected: the new item's state has the selected flag; pElement null for the root item.
 EOkButtonChange OkButtonForSelection(bool bSelected, const CXmlElement* pElement);
 
+// The tree item state flag "expanded" (TVIS_EXPANDED; the dialog checks the two agree).
+const unsigned int kTreeItemExpanded = 0x20u;
+
 // True when an expansion notification is one to remember: an item that is not
-// the root, reported with the expanded flag (0x20) and no other state.
+// the root, reported with the expanded flag and no other state.
 bool RemembersExpansion(PageTreeItem hItem, PageTreeItem hRoot, unsigned int nNewState);

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "platform/Window_win.h"
+#include "resources/resource.h"
 #include "ui/ResizeAnchors.h"
-
-// The size grip's control id.
-enum { IDC_SIZE_GRIP = 0xE801 };
 
 class CResizableDialog : public CDialog {
 public:

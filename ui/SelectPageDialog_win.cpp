@@ -23,6 +23,8 @@ const LAYOUT_ENTRY kSelectPageLayout[] = {
 const char16_t kProfileSection[] = u"Settings";
 const char16_t kLastExpandedEntry[] = u"LastExpanded";
 
+static_assert(kTreeItemExpanded == TVIS_EXPANDED, "the page tree's rules read the tree control's state flags");
+
 // The tree control as the portable rules see it.
 class CTreeView : public IPageTreeView {
 public:

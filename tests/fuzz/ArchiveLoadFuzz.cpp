@@ -3,9 +3,43 @@
 // read outside the input, leak, or allocate more than the input can justify.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
-#include "core/Extension.h"
+#include "core/StoredSettings.h"
 #include "platform/Archive.h"
+
+namespace {
+
+bool SameSetting(const int& a, const int& b) { return a == b; }
+bool SameSetting(const CString& a, const CString& b) { return a == b; }
+bool SameSetting(const CStringArray& a, const CStringArray& b) { return a == b; }
+// Maps compare by their entries; their enumeration order may differ.
+bool SameSetting(const CMapStringToString& a, const CMapStringToString& b)
+{
+    if (a.GetCount() != b.GetCount()) return false;
+    for (const auto& entry : a) {
+        CString strValue;
+        if (!b.Lookup(entry.first, strValue) || strValue != entry.second) return false;
+    }
+    return true;
+}
+
+// Every stored setting of the two objects is the same.
+bool SameSettings(const CTessaroExtension& a, const CTessaroExtension& b)
+{
+    std::vector<const void*> members;
+    VisitStoredSettings(a, [&](const char*, const auto& member, EStoredType) { members.push_back(&member); });
+    size_t i = 0;
+    bool bSame = true;
+    VisitStoredSettings(b, [&](const char*, const auto& member, EStoredType) {
+        using TMember = std::decay_t<decltype(member)>;
+        bSame = bSame && SameSetting(*static_cast<const TMember*>(members[i++]), member);
+    });
+    return bSame;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
@@ -23,9 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         CMemFile in(copy.GetBuffer(), static_cast<size_t>(copy.GetLength()));
         CArchive back(&in, CArchive::load);
         again.Serialize(back);
-        if (back.GetBytesLeft() != 0 || again.m_events != object.m_events || again.m_nID != object.m_nID ||
-            again.m_strDataFile != object.m_strDataFile)
-            __builtin_trap();
+        if (back.GetBytesLeft() != 0 || !SameSettings(again, object)) __builtin_trap();
     } catch (const CArchiveException&) {
         // Damaged input: the expected outcome for most inputs.
     }

@@ -23,13 +23,12 @@ class CCanvas {
 public:
     CCanvas(int nWidth, int nHeight)
         : m_nWidth(nWidth), m_nHeight(nHeight), m_dc(::CreateCompatibleDC(nullptr)),
-          m_bitmap(MakeDib(m_dc.Get(), nWidth, nHeight, &m_pBits))
+          m_bitmap(MakeDib(m_dc.Get(), nWidth, nHeight, &m_pBits)),
+          m_select(m_dc.Get(), m_pBits ? m_bitmap.Get() : nullptr)
     {
         if (!m_pBits) return;
-        m_hOld = ::SelectObject(m_dc.Get(), m_bitmap.Get());
         for (int i = 0; i < nWidth * nHeight; ++i) m_pBits[i] = kHostPaint;
     }
-    ~CCanvas() { if (m_hOld) ::SelectObject(m_dc.Get(), m_hOld); }
     bool IsReady() const { return m_pBits != nullptr; }
     HDC Dc() const { return m_dc.Get(); }
     uint32_t At(int x, int y) const
@@ -63,7 +62,7 @@ private:
     uint32_t* m_pBits = nullptr;
     CScopedMemoryDC m_dc;
     CScopedBitmap m_bitmap;
-    HGDIOBJ m_hOld = nullptr;
+    CSelectObjectScope m_select;  // last: the bitmap is put back out of the DC before either is freed
 };
 
 // Left and right column of the pixels of colour px inside the rectangle; -1 when there is none.

@@ -3,20 +3,53 @@
 
 #include "core/DataSourceKind.h"
 #include "core/Extension.h"
+#include "core/StoredSettings.h"
 
-TEST(Operations, ConstantAnswers)
+namespace {
+
+// An object whose every stored setting differs from a new one's, on a server-side source.
+void ChangeEverySetting(CTessaroExtension& x)
 {
-    CTessaroExtension x;
-    EXPECT_EQ(x.GetVersion(), 10);
-    EXPECT_EQ(x.CopyFiles(u"a", u"b"), 1);
-    EXPECT_EQ(x.CopyFiles(nullptr, nullptr), 1);
-    EXPECT_EQ(x.UseDIV(), 1);
-    EXPECT_EQ(x.IncludePngFix(), 0);
-    EXPECT_EQ(x.GetURLCount(), 0);
-    for (int i : {-1, 0, 5}) EXPECT_TRUE(x.GetURL(i).IsEmpty());
-    for (CString s : {x.GetBkColor(), x.GetBkImage(), x.GetUniqueName(), x.GetStartofPageHTML(), x.GetTheme(),
-                      x.GetBeginOfBodyHTML(), x.GetEndOfBodyHTML()})
-        EXPECT_TRUE(s.IsEmpty());
+    struct {
+        void operator()(int& n) const { n = 3; }
+        void operator()(CString& str) const { str = u"x.csv"; }
+        void operator()(CStringArray& list) const { list.Add(u"T|2024-05-06|1:00 PM||||http://e.com|d"); }
+        void operator()(CMapStringToString& map) const { map.SetAt(u"2", u"14"); }
+    } change;
+    VisitStoredSettings(x, [&](const char*, auto& member, EStoredType) { change(member); });
+    x.m_nDataSource = DS_MYSQL_ONLINE;
+    x.m_crBackground = 0x123456;
+    x.LoadBreakpointData(2, 0);
+    RECT rc{1, 2, 30, 40};
+    x.Move(&rc);
+}
+
+}  // namespace
+
+// The host reads these answers as fixed facts of the object: none may follow a setting
+// (the background colour must not leak into GetBkColor, the data file into GetURL, ...).
+TEST(Operations, FixedAnswersDoNotFollowTheSettings)
+{
+    CTessaroExtension fresh, changed;
+    ChangeEverySetting(changed);
+    for (CTessaroExtension* p : {&fresh, &changed}) {
+        CTessaroExtension& x = *p;
+        SCOPED_TRACE(p == &fresh ? "new object" : "every setting changed");
+        EXPECT_EQ(x.GetVersion(), 10);
+        EXPECT_EQ(x.CopyFiles(u"a", u"b"), 1);
+        EXPECT_EQ(x.CopyFiles(nullptr, nullptr), 1);
+        EXPECT_EQ(x.UseDIV(), 1);
+        EXPECT_EQ(x.IncludePngFix(), 0);
+        EXPECT_EQ(x.GetURLCount(), 0);
+        for (int i : {-1, 0, 5}) EXPECT_TRUE(x.GetURL(i).IsEmpty());
+        for (CString s : {x.GetBkColor(), x.GetBkImage(), x.GetUniqueName(), x.GetStartofPageHTML(), x.GetTheme(),
+                          x.GetBeginOfBodyHTML(), x.GetEndOfBodyHTML()})
+            EXPECT_TRUE(s.IsEmpty()) << s;
+        int w = -5, h = 12345;
+        x.GetMinimumSize(w, h);
+        EXPECT_EQ(w, 100);
+        EXPECT_EQ(h, 100);
+    }
 }
 
 TEST(Operations, GetMinimumSizeOverwritesBoth)

@@ -3,6 +3,7 @@
 #include "core/DataSourceKind.h"
 #include "core/Extension.h"
 #include "core/ModuleExports.h"
+#include "core/StoredSettings.h"
 
 TEST(Settings, NewObjectHasTheDefaults)
 {
@@ -75,6 +76,54 @@ TEST(Settings, SetDefaultsAppendsSamplesAndKeepsTheRest)
     ASSERT_TRUE(x.m_breakpointData.Lookup(u"3", strValue));
     EXPECT_EQ(strValue, u"10");
     EXPECT_TRUE(x.m_breakpointData.Lookup(u"-1", strValue));
+}
+
+namespace {
+
+// Gives every stored setting a value unlike any default.
+void Scramble(CTessaroExtension& x)
+{
+    struct {
+        void operator()(int& n) const { n = 12345; }
+        void operator()(CString& str) const { str = u"changed"; }
+        void operator()(CStringArray& list) const { list.RemoveAll(); list.Add(u"changed"); }
+        void operator()(CMapStringToString& map) const { map.RemoveAll(); map.SetAt(u"7", u"changed"); }
+    } scramble;
+    VisitStoredSettings(x, [&](const char*, auto& member, EStoredType) { scramble(member); });
+}
+
+struct CDefaultCheck {
+    const char* pszName;
+    void operator()(const int& n, int nDefault) const { EXPECT_EQ(n, nDefault) << pszName; }
+    void operator()(const CString& str, const char16_t* pszDefault) const { EXPECT_EQ(str, pszDefault) << pszName; }
+    void operator()(const CString& str, CNoDefault) const { EXPECT_EQ(str, u"changed") << pszName << " was reset"; }
+    void operator()(const CStringArray& list, CSampleEventsDefault) const
+    {
+        ASSERT_EQ(list.GetSize(), 4) << pszName;
+        EXPECT_EQ(list[0], u"changed");
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(list[i + 1], kSampleEvents[i]);
+    }
+    void operator()(const CMapStringToString& map, CBreakpointEntryDefault) const
+    {
+        CString strValue;
+        EXPECT_TRUE(map.Lookup(u"7", strValue)) << "another breakpoint's entry was dropped";
+        ASSERT_TRUE(map.Lookup(u"-1", strValue));
+        EXPECT_EQ(strValue, u"10");
+    }
+};
+
+}  // namespace
+
+// SetDefaults puts back what the stored-settings table gives for every setting, whatever the
+// object held, and leaves alone the settings the table gives none.
+TEST(Settings, SetDefaultsRestoresEveryDefaultOfTheStoredSettingsTable)
+{
+    CTessaroExtension x;
+    Scramble(x);
+    x.SetDefaults();
+    VisitStoredSettings(x, [](const char* pszName, const auto& member, EStoredType, const auto& def) {
+        CDefaultCheck{pszName}(member, def);
+    });
 }
 
 TEST(Settings, ObjectsAreIndependent)

@@ -13,6 +13,28 @@ TEST(FormatColor, WritesRedGreenBlueInUpperCaseHex)
     EXPECT_EQ(FormatColor(0x563412), u"#123456");
 }
 
+TEST(ParseColor, ReadsWhatFormatColorWritesInEitherCase)
+{
+    for (int cr : {0, 0xDDDDDD, 0x996633, 0x563412, 0xFFFFFF, 0x0000FF}) {
+        int crRead = -1;
+        EXPECT_TRUE(ParseColor(FormatColor(cr).View(), crRead)) << cr;
+        EXPECT_EQ(crRead, cr);
+    }
+    int cr = -1;
+    EXPECT_TRUE(ParseColor(u"#a0b1c2", cr));
+    EXPECT_EQ(cr, 0xC2B1A0);
+}
+
+TEST(ParseColor, RefusesOtherTextsAndLeavesTheValue)
+{
+    for (const char16_t* psz : {u"", u"#", u"#12345", u"#1234567", u"123456", u"#12345G", u"# 12345", u"#+12345",
+                                u"#-1-2-3", u"#0x1234", u"red"}) {
+        int cr = 7;
+        EXPECT_FALSE(ParseColor(psz, cr)) << CString(psz);
+        EXPECT_EQ(cr, 7);
+    }
+}
+
 TEST(FormatInt, WritesPlainDecimal)
 {
     EXPECT_EQ(FormatInt(-1), u"-1");

@@ -1,4 +1,4 @@
-// The table list of the General page: the catalogue of real databases and the selection step.
+// The table list: the catalogue of real databases and the selection step.
 #include "datasource/TableList.h"
 
 #include <gtest/gtest.h>

@@ -22,12 +22,6 @@ TEST(PageWriter, EveryPlaceholderIsReplacedInEveryText)
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
 }
 
-TEST(PageWriter, OnlyServerSideSourcesMakeAPhpPage)
-{
-    for (int nKind : {0, 3, 5, -1, 6}) EXPECT_FALSE(IsServerSideKind(nKind)) << nKind;
-    for (int nKind : {1, 2, 4}) EXPECT_TRUE(IsServerSideKind(nKind)) << nKind;
-}
-
 TEST(PageWriter, NonAsciiTextAndIdsInEveryPlaceAreWrittenAsUtf8)
 {
     CString strBody(u"<p>$ID$ Caf\u00E9 \U0001F600 ");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ExtensionModule.h"
+#include "resources/resource.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -43,13 +44,13 @@ TEST(ExtensionModule, ChainEntriesJoinInOrderAndLeaveOnTermination)
     ASSERT_TRUE(AfxInitExtensionModule(b, SecondHandle()));
     EXPECT_EQ(a.m_hResource, a.m_hModule);
     // The test program may have joined the chain itself; then it stays first.
-    HINSTANCE hBefore = AfxFindResourceHandle(32740, 2);
+    HINSTANCE hBefore = AfxFindResourceHandle(IDB_TOOLBAR, RESOURCE_TYPE_BITMAP);
     new CDynLinkLibrary(a);
     new CDynLinkLibrary(b);
-    EXPECT_EQ(AfxFindResourceHandle(32740, 2), hBefore ? hBefore : a.m_hResource);
+    EXPECT_EQ(AfxFindResourceHandle(IDB_TOOLBAR, RESOURCE_TYPE_BITMAP), hBefore ? hBefore : a.m_hResource);
     AfxTermExtensionModule(a);
     EXPECT_FALSE(a.m_bInitialized);
-    EXPECT_EQ(AfxFindResourceHandle(32740, 2), hBefore ? hBefore : b.m_hResource);
+    EXPECT_EQ(AfxFindResourceHandle(IDB_TOOLBAR, RESOURCE_TYPE_BITMAP), hBefore ? hBefore : b.m_hResource);
     AfxTermExtensionModule(b);
-    EXPECT_EQ(AfxFindResourceHandle(32740, 2), hBefore);
+    EXPECT_EQ(AfxFindResourceHandle(IDB_TOOLBAR, RESOURCE_TYPE_BITMAP), hBefore);
 }

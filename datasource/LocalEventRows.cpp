@@ -1,0 +1,43 @@
+// The local data sources' rows for the page code (core/LocalEventRows.h).
+#include "core/LocalEventRows.h"
+
+#include "datasource/AccessReader.h"
+#include "datasource/CsvReader.h"
+
+namespace {
+
+class CCsvFileRows : public CLocalEventRows {
+public:
+    explicit CCsvFileRows(const char16_t* pszFileName) { m_file.Read(pszFileName); }
+    void ForEach(const std::function<void(std::u16string_view)>& visit) const override { m_file.ForEach(visit); }
+
+private:
+    CCsvLines m_file;
+};
+
+class CAccessTableRows : public CLocalEventRows {
+public:
+    CAccessTableRows(const char16_t* pszDatabase, const char16_t* pszTable)
+    {
+        ReadAccessTable(pszDatabase, pszTable, m_rows);
+    }
+    void ForEach(const std::function<void(std::u16string_view)>& visit) const override
+    {
+        for (const CString& strRow : m_rows) visit(strRow.View());
+    }
+
+private:
+    CStringArray m_rows;
+};
+
+}  // namespace
+
+std::unique_ptr<CLocalEventRows> ReadCsvFileRows(const char16_t* pszFileName)
+{
+    return std::make_unique<CCsvFileRows>(pszFileName);
+}
+
+std::unique_ptr<CLocalEventRows> ReadAccessTableRows(const char16_t* pszDatabase, const char16_t* pszTable)
+{
+    return std::make_unique<CAccessTableRows>(pszDatabase, pszTable);
+}
