@@ -19,6 +19,7 @@ struct CHostCommand {
 int RunEditEvent(CModuleLoader& module, const std::vector<std::string>& args);
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPage(CModuleLoader& module, const std::vector<std::string>& args);
+int RunPickColour(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPreview(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSite(CModuleLoader& module, const std::vector<std::string>& args);
@@ -27,6 +28,7 @@ int RunTables(CModuleLoader& module, const std::vector<std::string>& args);
 extern const char kEditEventHelp[];
 extern const char kInfoHelp[];
 extern const char kPageHelp[];
+extern const char kPickColourHelp[];
 extern const char kPreviewHelp[];
 extern const char kSelectPageHelp[];
 extern const char kSiteHelp[];

@@ -13,6 +13,7 @@ const CHostCommand kCommands[] = {
      kEditEventHelp},
     {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
     {"page", "write a page holding new objects or objects restored from their blocks", RunPage, kPageHelp},
+    {"pick-colour", "try the colour picker in a small window and print the colour", RunPickColour, kPickColourHelp},
     {"preview", "draw a new object's design-time picture into a .bmp file", RunPreview, kPreviewHelp},
     {"select-page", "run the page selection dialog over a site text", RunSelectPage, kSelectPageHelp},
     {"site", "print the tree an object reads from a site structure text", RunSite, kSiteHelp},

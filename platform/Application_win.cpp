@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Handles_win.h"
+#include "platform/Registry_win.h"
 #include "platform/WinText_win.h"
 
 CWinApp CWinApp::FromExecutable(HMODULE hExecutable)
@@ -39,35 +39,19 @@ CString CWinApp::SectionKeyPath(const char16_t* pszSection) const
 CString CWinApp::GetProfileString(const char16_t* pszSection, const char16_t* pszEntry,
                                   const char16_t* pszDefault) const
 {
-    HKEY hKey = nullptr;
-    if (::RegOpenKeyExW(HKEY_CURRENT_USER, WinText(SectionKeyPath(pszSection)), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+    CRegKey key;
+    CString strValue;
+    if (key.Open(HKEY_CURRENT_USER, WinText(SectionKeyPath(pszSection)), KEY_READ) != ERROR_SUCCESS ||
+        key.QueryStringValue(WinText(pszEntry), strValue) != ERROR_SUCCESS)
         return CString(pszDefault);
-    CScopedRegKey key(hKey);
-    DWORD dwType = 0;
-    DWORD cb = 0;
-    if (::RegQueryValueExW(hKey, WinText(pszEntry), nullptr, &dwType, nullptr, &cb) != ERROR_SUCCESS ||
-        dwType != REG_SZ)
-        return CString(pszDefault);
-    // REG_SZ data may lack its terminator: cut at the byte count.
-    std::wstring buf(cb / sizeof(wchar_t) + 1, L'\0');
-    if (::RegQueryValueExW(hKey, WinText(pszEntry), nullptr, &dwType, reinterpret_cast<BYTE*>(buf.data()), &cb) !=
-        ERROR_SUCCESS)
-        return CString(pszDefault);
-    buf.resize(cb / sizeof(wchar_t));
-    while (!buf.empty() && buf.back() == L'\0') buf.pop_back();
-    return FromWinText(buf.data(), static_cast<int>(buf.size()));
+    return strValue;
 }
 
 bool CWinApp::WriteProfileString(const char16_t* pszSection, const char16_t* pszEntry, const CString& strValue) const
 {
-    HKEY hKey = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, WinText(SectionKeyPath(pszSection)), 0, nullptr, 0, KEY_WRITE, nullptr,
-                          &hKey, nullptr) != ERROR_SUCCESS)
-        return false;
-    CScopedRegKey key(hKey);
-    DWORD cb = static_cast<DWORD>((strValue.GetLength() + 1) * sizeof(wchar_t));
-    return ::RegSetValueExW(hKey, WinText(pszEntry), 0, REG_SZ, reinterpret_cast<const BYTE*>(WinText(strValue)),
-                            cb) == ERROR_SUCCESS;
+    CRegKey key;
+    return key.Create(HKEY_CURRENT_USER, WinText(SectionKeyPath(pszSection)), KEY_WRITE) == ERROR_SUCCESS &&
+           key.SetStringValue(WinText(pszEntry), strValue) == ERROR_SUCCESS;
 }
 
 CWinApp* AfxGetApp()

@@ -127,6 +127,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 void CWnd::Attach(HWND hWnd)
 {
     m_hWnd = hWnd;
+    m_bFailed = false;  // an object reused for a new window reports its failures again
     WindowMap()[hWnd] = this;
 }
 

@@ -40,3 +40,7 @@
 #define IDC_EVENT_SELECT_PAGE 192
 #define IDC_EVENT_TARGET_LABEL 426
 #define IDC_EVENT_TARGET 150
+
+// The colour picker's trial window (ordalen-host pick-colour).
+#define IDD_PICK_COLOUR 32750
+#define IDC_PICK_COLOUR_PICKER 1301

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwctype>
 
 #include "platform/WinText_win.h"
 
@@ -14,18 +15,20 @@ std::string Describe(int nId, const char* pszName)
 }
 
 struct CDriveState {
-    std::wstring strCaption;
+    const CWindowMatch* pMatch = nullptr;
     const CModalDriver::Script* pScript = nullptr;
     DWORD dwStart = 0;
     DWORD dwTimeout = 0;
     UINT_PTR nTimer = 0;
+    HWND hScripted = nullptr;  // the window the script runs or ran on
+    bool bInScript = false;
     bool bDone = false;
 };
 
 CDriveState* g_pState = nullptr;
 
 struct CFindWindow {
-    const std::wstring* pCaption;
+    const CWindowMatch* pMatch;
     HWND hFound;
 };
 
@@ -35,54 +38,148 @@ BOOL CALLBACK CancelVisible(HWND hWnd, LPARAM)
     return TRUE;
 }
 
-BOOL CALLBACK FindCaptioned(HWND hWnd, LPARAM lParam)
+// Top-level windows come in z-order, the newest (topmost) first.
+BOOL CALLBACK FindMatching(HWND hWnd, LPARAM lParam)
 {
     auto* pFind = reinterpret_cast<CFindWindow*>(lParam);
-    wchar_t buf[256] = {0};
-    ::GetWindowTextW(hWnd, buf, 256);
-    if (::IsWindowVisible(hWnd) && *pFind->pCaption == buf) {
+    if (::IsWindowVisible(hWnd) && pFind->pMatch->Matches(hWnd)) {
         pFind->hFound = hWnd;
         return FALSE;
     }
     return TRUE;
 }
 
+std::wstring ClassOf(HWND hWnd)
+{
+    wchar_t szClass[256] = {0};
+    ::GetClassNameW(hWnd, szClass, 256);
+    return szClass;
+}
+
+std::wstring CaptionOf(HWND hWnd)
+{
+    wchar_t buf[256] = {0};
+    ::GetWindowTextW(hWnd, buf, 256);
+    return buf;
+}
+
+HWND FindChildOfClass(HWND hParent, const wchar_t* pszClass)
+{
+    for (HWND h = ::GetWindow(hParent, GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (::lstrcmpiW(ClassOf(h).c_str(), pszClass) == 0) return h;
+    return nullptr;
+}
+
 void CALLBACK OnDriveTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     CDriveState* pState = g_pState;
-    if (!pState || pState->bDone) return;
-    CFindWindow find{&pState->strCaption, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindCaptioned, reinterpret_cast<LPARAM>(&find));
-    if (!find.hFound) {
+    if (!pState || pState->bDone || pState->bInScript) return;
+    if (pState->hScripted) {
+        // The script ran one tick ago and the modal loop has had its turn to end.
+        pState->bDone = true;
+        ::KillTimer(nullptr, pState->nTimer);
+        CModalWindow window(pState->hScripted);
+        if (window.IsOpen()) {
+            ADD_FAILURE() << "the " << pState->pMatch->Describe() << " is still open after the script; cancelling it";
+            window.Cancel();
+        }
+        return;
+    }
+    HWND hFound = CModalDriver::Find(*pState->pMatch);
+    if (!hFound) {
         if (::GetTickCount() - pState->dwStart > pState->dwTimeout) {
             pState->bDone = true;
             ::KillTimer(nullptr, pState->nTimer);
-            ADD_FAILURE() << "no visible window captioned \"" << FromWinText(pState->strCaption.c_str())
-                          << "\" appeared within " << pState->dwTimeout << " ms; closing this thread's windows";
+            ADD_FAILURE() << "no visible " << pState->pMatch->Describe() << " appeared within " << pState->dwTimeout
+                          << " ms; closing this thread's windows";
             // Whatever modal loop runs instead would otherwise never end.
             ::EnumThreadWindows(::GetCurrentThreadId(), &CancelVisible, 0);
         }
         return;
     }
-    pState->bDone = true;
-    ::KillTimer(nullptr, pState->nTimer);
-    CModalWindow window(find.hFound);
+    pState->hScripted = hFound;
+    CModalWindow window(hFound);
+    pState->bInScript = true;
     window.Pump();
     (*pState->pScript)(window);
-    if (window.IsOpen()) {
-        ADD_FAILURE() << "the window \"" << FromWinText(pState->strCaption.c_str())
-                      << "\" is still open after the script; cancelling it";
-        window.Cancel();
+    pState->bInScript = false;
+    // A dialog ends at once; a property sheet ends when its loop next looks:
+    // whether the window is still open is asked on the next tick.
+    if (!window.IsOpen()) {
+        pState->bDone = true;
+        ::KillTimer(nullptr, pState->nTimer);
     }
 }
 
 }  // namespace
 
+CWindowMatch CWindowMatch::Caption(const wchar_t* pszCaption) { return CWindowMatch(MATCH_CAPTION, pszCaption, nullptr); }
+
+CWindowMatch CWindowMatch::MessageBox(const wchar_t* pszCaption)
+{
+    return CWindowMatch(MATCH_MESSAGE_BOX, pszCaption, nullptr);
+}
+
+CWindowMatch CWindowMatch::Sheet(const wchar_t* pszCaption) { return CWindowMatch(MATCH_SHEET, pszCaption, nullptr); }
+CWindowMatch CWindowMatch::Class(const wchar_t* pszClass) { return CWindowMatch(MATCH_CLASS, pszClass, nullptr); }
+CWindowMatch CWindowMatch::OwnedBy(HWND hOwner) { return CWindowMatch(MATCH_OWNER, nullptr, hOwner); }
+
+bool CWindowMatch::Matches(HWND hWnd) const
+{
+    switch (m_eKind) {
+    case MATCH_CAPTION:
+        return CaptionOf(hWnd) == m_strText;
+    case MATCH_MESSAGE_BOX:
+    case MATCH_SHEET: {
+        if (CaptionOf(hWnd) != m_strText || ClassOf(hWnd) != L"#32770") return false;
+        bool bTabs = FindChildOfClass(hWnd, WC_TABCONTROLW) != nullptr;
+        if (m_eKind == MATCH_SHEET) return bTabs;
+        return !bTabs && FindChildOfClass(hWnd, L"Static") != nullptr;
+    }
+    case MATCH_CLASS:
+        return ::lstrcmpiW(ClassOf(hWnd).c_str(), m_strText.c_str()) == 0;
+    case MATCH_OWNER:
+        return m_hOwner && ::GetWindow(hWnd, GW_OWNER) == m_hOwner;
+    }
+    return false;
+}
+
+std::string CWindowMatch::Describe() const
+{
+    std::string strText = FromWinText(m_strText.c_str()).ToUtf8();
+    switch (m_eKind) {
+    case MATCH_CAPTION:
+        return "window captioned \"" + strText + "\"";
+    case MATCH_MESSAGE_BOX:
+        return "message box captioned \"" + strText + "\"";
+    case MATCH_SHEET:
+        return "property sheet captioned \"" + strText + "\"";
+    case MATCH_CLASS:
+        return "window of class \"" + strText + "\"";
+    case MATCH_OWNER:
+        return "window owned by the given window";
+    }
+    return "window";
+}
+
+HWND CModalDriver::Find(const CWindowMatch& match)
+{
+    CFindWindow find{&match, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindMatching, reinterpret_cast<LPARAM>(&find));
+    return find.hFound;
+}
+
 INT_PTR CModalDriver::Run(const wchar_t* pszCaption, const std::function<INT_PTR()>& fnStart, const Script& script,
                           DWORD dwTimeoutMs)
 {
+    return Run(CWindowMatch::Caption(pszCaption), fnStart, script, dwTimeoutMs);
+}
+
+INT_PTR CModalDriver::Run(const CWindowMatch& match, const std::function<INT_PTR()>& fnStart, const Script& script,
+                          DWORD dwTimeoutMs)
+{
     CDriveState state;
-    state.strCaption = pszCaption;
+    state.pMatch = &match;
     state.pScript = &script;
     state.dwStart = ::GetTickCount();
     state.dwTimeout = dwTimeoutMs;
@@ -90,16 +187,24 @@ INT_PTR CModalDriver::Run(const wchar_t* pszCaption, const std::function<INT_PTR
     g_pState = &state;
     state.nTimer = ::SetTimer(nullptr, 0, 50, &OnDriveTimer);
     INT_PTR nResult = fnStart();
-    if (!state.bDone) {
-        ::KillTimer(nullptr, state.nTimer);
-        ADD_FAILURE() << "the modal run ended (result " << nResult << ") before the script ran on \""
-                      << FromWinText(pszCaption) << "\"";
+    if (!state.bDone) ::KillTimer(nullptr, state.nTimer);
+    if (!state.hScripted && !state.bDone) {
+        ADD_FAILURE() << "the modal run ended (result " << nResult << ") before the script ran on the "
+                      << match.Describe();
     }
     g_pState = pPrevious;
     return nResult;
 }
 
-bool CModalWindow::IsOpen() const { return ::IsWindow(m_hWnd) && ::IsWindowVisible(m_hWnd); }
+bool CModalWindow::IsOpen() const
+{
+    if (!::IsWindow(m_hWnd) || !::IsWindowVisible(m_hWnd)) return false;
+    // A property sheet that ended stays on the screen until its loop returns;
+    // it then answers no current page.
+    if (FindChildOfClass(m_hWnd, WC_TABCONTROLW) && ClassOf(m_hWnd) == L"#32770")
+        return ::SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0;
+    return true;
+}
 
 HWND CModalWindow::Control(int nId, const char* pszName) const
 {
@@ -377,4 +482,289 @@ void CModalWindow::Screenshot(const char* pszName)
         ::Sleep(50);
     }
     ADD_FAILURE() << "the screenshot " << strBase << ".png was not taken";
+}
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+
+void PostKey(HWND hTarget, UINT nMsgDown, UINT nMsgUp, UINT nVirtualKey, LPARAM lFlags)
+{
+    UINT nScan = ::MapVirtualKeyW(nVirtualKey, MAPVK_VK_TO_VSC);
+    LPARAM lDown = 1 | (static_cast<LPARAM>(nScan) << 16) | lFlags;
+    ::PostMessageW(hTarget, nMsgDown, nVirtualKey, lDown);
+    ::PostMessageW(hTarget, nMsgUp, nVirtualKey, lDown | (1u << 30) | (1u << 31));
+}
+
+}  // namespace
+
+void CModalWindow::Key(UINT nVirtualKey)
+{
+    HWND hFocus = ::GetFocus();
+    if (!hFocus) hFocus = m_hWnd;
+    PostKey(hFocus, WM_KEYDOWN, WM_KEYUP, nVirtualKey, 0);
+    Pump();
+}
+
+void CModalWindow::AltKey(wchar_t chLetter)
+{
+    HWND hFocus = ::GetFocus();
+    if (!hFocus) hFocus = m_hWnd;
+    // With Alt held the key is a system key; bit 29 says Alt is down, and the
+    // translation gives the WM_SYSCHAR that the dialog takes as a mnemonic.
+    BYTE state[256];
+    ::GetKeyboardState(state);
+    BYTE saved = state[VK_MENU];
+    state[VK_MENU] |= 0x80;
+    ::SetKeyboardState(state);
+    UINT nVirtualKey = static_cast<UINT>(::towupper(chLetter));
+    PostKey(hFocus, WM_SYSKEYDOWN, WM_SYSKEYUP, nVirtualKey, 1 << 29);
+    Pump();
+    ::GetKeyboardState(state);
+    state[VK_MENU] = saved;
+    ::SetKeyboardState(state);
+}
+
+void CModalWindow::Type(const CString& strText)
+{
+    HWND hFocus = ::GetFocus();
+    if (!hFocus) return;
+    for (int i = 0; i < strText.GetLength(); ++i) ::PostMessageW(hFocus, WM_CHAR, static_cast<WPARAM>(strText[i]), 1);
+    Pump();
+}
+
+std::vector<int> CModalWindow::TabOrder(int nCount)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < nCount; ++i) {
+        Key(VK_TAB);
+        HWND hFocus = ::GetFocus();
+        // A combo box's edit box stands for its combo.
+        if (hFocus && ::GetDlgCtrlID(hFocus) == 1001 && ClassOf(::GetParent(hFocus)) == L"ComboBox")
+            hFocus = ::GetParent(hFocus);
+        ids.push_back(hFocus ? ::GetDlgCtrlID(hFocus) : 0);
+    }
+    return ids;
+}
+
+// ---------------------------------------------------------------- property sheets
+
+CModalWindow CModalWindow::Page() const
+{
+    HWND hPage = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0));
+    if (!hPage) ADD_FAILURE() << "the window shows no property page";
+    return CModalWindow(hPage);
+}
+
+int CModalWindow::ActivePageIndex() const
+{
+    HWND hTabs = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, PSM_GETTABCONTROL, 0, 0));
+    return hTabs ? TabCtrl_GetCurSel(hTabs) : -1;
+}
+
+void CModalWindow::SelectTab(int nIndex)
+{
+    HWND hTabs = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, PSM_GETTABCONTROL, 0, 0));
+    RECT rc{};
+    if (!hTabs || !TabCtrl_GetItemRect(hTabs, nIndex, &rc)) {
+        ADD_FAILURE() << "the sheet has no tab " << nIndex;
+        return;
+    }
+    POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    MouseDown(hTabs, pt);
+    MouseUp(hTabs, pt);
+    Pump();
+}
+
+bool CModalWindow::HasVisibleControl(int nId) const
+{
+    HWND h = ::GetDlgItem(m_hWnd, nId);
+    return h && ::IsWindowVisible(h);
+}
+
+// ---------------------------------------------------------------- combo boxes
+
+std::vector<CString> CModalWindow::ComboItems(int nId, const char* pszName) const
+{
+    std::vector<CString> items;
+    HWND h = Control(nId, pszName);
+    if (!h) return items;
+    int n = static_cast<int>(::SendMessageW(h, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        int nLength = static_cast<int>(::SendMessageW(h, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+        std::wstring buf(static_cast<size_t>(nLength > 0 ? nLength : 0) + 1, L'\0');
+        ::SendMessageW(h, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf.data()));
+        items.push_back(FromWinText(buf.c_str()));
+    }
+    return items;
+}
+
+int CModalWindow::ComboSelection(int nId, const char* pszName) const
+{
+    HWND h = Control(nId, pszName);
+    return h ? static_cast<int>(::SendMessageW(h, CB_GETCURSEL, 0, 0)) : -1;
+}
+
+void CModalWindow::ComboSelect(int nId, const char* pszName, int nIndex)
+{
+    HWND h = Control(nId, pszName);
+    if (!h) return;
+    if (!::IsWindowEnabled(h)) ADD_FAILURE() << Describe(nId, pszName) << ": chosen from while disabled";
+    int nCount = static_cast<int>(::SendMessageW(h, CB_GETCOUNT, 0, 0));
+    if (nIndex < 0 || nIndex >= nCount) {
+        ADD_FAILURE() << Describe(nId, pszName) << ": no entry " << nIndex << " (" << nCount << " entries)";
+        return;
+    }
+    // What a choice from the list sends: the selection, then CBN_SELCHANGE to the owner.
+    ::SetFocus(h);
+    ::SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
+    ::SendMessageW(::GetParent(h), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(h), CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(h));
+    Pump();
+}
+
+void CModalWindow::ComboSelect(int nId, const char* pszName, const CString& strText)
+{
+    std::vector<CString> items = ComboItems(nId, pszName);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == strText) {
+            ComboSelect(nId, pszName, static_cast<int>(i));
+            return;
+        }
+    }
+    ADD_FAILURE() << Describe(nId, pszName) << ": no entry \"" << strText << "\"";
+}
+
+void CModalWindow::ComboType(int nId, const char* pszName, const CString& strText)
+{
+    HWND h = Control(nId, pszName);
+    if (!h) return;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetComboBoxInfo(h, &info) || !info.hwndItem || ClassOf(info.hwndItem) != L"Edit") {
+        ADD_FAILURE() << Describe(nId, pszName) << ": has no edit box to type into";
+        return;
+    }
+    ::SetFocus(info.hwndItem);
+    Type(strText);
+}
+
+// ---------------------------------------------------------------- list views
+
+std::vector<std::vector<CString>> CModalWindow::ListRows(int nId, const char* pszName) const
+{
+    std::vector<std::vector<CString>> rows;
+    HWND h = Control(nId, pszName);
+    if (!h) return rows;
+    int nColumns = static_cast<int>(::SendMessageW(ListView_GetHeader(h), HDM_GETITEMCOUNT, 0, 0));
+    int nRows = ListView_GetItemCount(h);
+    for (int r = 0; r < nRows; ++r) {
+        std::vector<CString> cells;
+        for (int c = 0; c < nColumns; ++c) {
+            wchar_t buf[1024] = {0};
+            ListView_GetItemText(h, r, c, buf, 1024);
+            cells.push_back(FromWinText(buf));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+int CModalWindow::ListSelection(int nId, const char* pszName) const
+{
+    HWND h = Control(nId, pszName);
+    return h ? ListView_GetNextItem(h, -1, LVNI_SELECTED) : -1;
+}
+
+bool CModalWindow::RowTarget(int nId, const char* pszName, int nRow, HWND& rList, POINT& rPoint) const
+{
+    rList = Control(nId, pszName);
+    if (!rList) return false;
+    ListView_EnsureVisible(rList, nRow, FALSE);
+    RECT rc{};
+    if (!ListView_GetItemRect(rList, nRow, &rc, LVIR_LABEL)) {
+        ADD_FAILURE() << Describe(nId, pszName) << ": no row " << nRow;
+        return false;
+    }
+    rPoint = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    return true;
+}
+
+void CModalWindow::ListSelect(int nId, const char* pszName, int nRow)
+{
+    HWND h = nullptr;
+    POINT pt{};
+    if (!RowTarget(nId, pszName, nRow, h, pt)) return;
+    MouseDown(h, pt);
+    MouseUp(h, pt);
+    Pump();
+}
+
+void CModalWindow::ListDoubleClick(int nId, const char* pszName, int nRow)
+{
+    HWND h = nullptr;
+    POINT pt{};
+    if (!RowTarget(nId, pszName, nRow, h, pt)) return;
+    // What the mouse sends: down, up, the double click in place of the second down, up.
+    MouseDown(h, pt);
+    MouseUp(h, pt);
+    ::PostMessageW(h, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    ::PostMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    Pump();
+}
+
+// ---------------------------------------------------------------- spin buttons and the mouse
+
+void CModalWindow::SpinPress(int nId, const char* pszName, bool bUp)
+{
+    HWND h = Control(nId, pszName);
+    if (!h) return;
+    RECT rc{};
+    ::GetClientRect(h, &rc);
+    bool bHorizontal = (::GetWindowLongPtrW(h, GWL_STYLE) & UDS_HORZ) != 0;
+    // Up is the upper half of a vertical spin, the right half of a horizontal one.
+    POINT pt = bHorizontal ? POINT{bUp ? rc.right * 3 / 4 : rc.right / 4, rc.bottom / 2}
+                           : POINT{rc.right / 2, bUp ? rc.bottom / 4 : rc.bottom * 3 / 4};
+    MouseDown(h, pt);
+    MouseUp(h, pt);
+    Pump();
+}
+
+namespace {
+
+void PostMouse(HWND hTarget, UINT nMsg, WPARAM wKeys, POINT pt)
+{
+    POINT ptScreen = pt;
+    ::ClientToScreen(hTarget, &ptScreen);
+    ::SetCursorPos(ptScreen.x, ptScreen.y);
+    ::PostMessageW(hTarget, nMsg, wKeys, MAKELPARAM(pt.x, pt.y));
+}
+
+}  // namespace
+
+void CModalWindow::MouseMove(HWND hTarget, POINT pt) { PostMouse(hTarget, WM_MOUSEMOVE, 0, pt); }
+void CModalWindow::MouseDown(HWND hTarget, POINT pt) { PostMouse(hTarget, WM_LBUTTONDOWN, MK_LBUTTON, pt); }
+void CModalWindow::MouseUp(HWND hTarget, POINT pt) { PostMouse(hTarget, WM_LBUTTONUP, 0, pt); }
+
+void CModalWindow::ClickAt(int nId, const char* pszName, POINT pt)
+{
+    HWND h = Control(nId, pszName);
+    if (!h) return;
+    MouseDown(h, pt);
+    MouseUp(h, pt);
+    Pump();
+}
+
+COLORREF CModalWindow::PixelAt(HWND hTarget, POINT pt)
+{
+    HDC hDC = ::GetDC(hTarget);
+    COLORREF cr = hDC ? ::GetPixel(hDC, pt.x, pt.y) : CLR_INVALID;
+    if (hDC) ::ReleaseDC(hTarget, hDC);
+    return cr;
+}
+
+COLORREF CModalWindow::Pixel(int nId, const char* pszName, POINT pt) const
+{
+    HWND h = Control(nId, pszName);
+    return h ? PixelAt(h, pt) : CLR_INVALID;
 }

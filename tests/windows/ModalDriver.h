@@ -12,8 +12,16 @@
 // Windows that open from inside a script (a message box, a dialog opened by a
 // button) are driven by calling Run again from the script, with the action
 // that opens them as the start function:
-//     CModalDriver::Run(L"Ordalen", [&] { w.Click(IDOK, "OK"); return 0; },
+//     CModalDriver::Run(CWindowMatch::MessageBox(L"Ordalen"), [&] { w.Click(IDOK, "OK"); return 0; },
 //                       [&](CModalWindow& box) { box.Click(IDOK, "OK"); });
+// A window is found by its caption, or as a message box or property sheet
+// with that caption (the module's sheet and its message boxes share
+// "Ordalen"), or, for windows without a caption such as a popup, as the
+// newest visible top-level window of the thread with a class or an owner.
+//
+// Property sheets: Page() is the active page, whose controls the page's
+// CModalWindow reaches by id; the sheet's own buttons (IDOK, IDCANCEL, IDHELP)
+// are the sheet's controls; SelectTab clicks a tab as a user does.
 #pragma once
 
 #include <windows.h>
@@ -21,8 +29,36 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/String.h"
+
+// Which top-level window of the thread a script is for.
+class CWindowMatch {
+public:
+    // A visible window with exactly this caption (any kind).
+    static CWindowMatch Caption(const wchar_t* pszCaption);
+    // A message box with this caption: a dialog with a static text and no tab control.
+    static CWindowMatch MessageBox(const wchar_t* pszCaption);
+    // A property sheet with this caption (a dialog holding a tab control).
+    static CWindowMatch Sheet(const wchar_t* pszCaption);
+    // The newest visible window of this window class.
+    static CWindowMatch Class(const wchar_t* pszClass);
+    // The newest visible window owned by hOwner.
+    static CWindowMatch OwnedBy(HWND hOwner);
+
+    bool Matches(HWND hWnd) const;
+    // "window captioned \"Ordalen\"", "message box ...", for failure texts.
+    std::string Describe() const;
+
+private:
+    enum EKind { MATCH_CAPTION, MATCH_MESSAGE_BOX, MATCH_SHEET, MATCH_CLASS, MATCH_OWNER };
+    CWindowMatch(EKind eKind, const wchar_t* pszText, HWND hOwner)
+        : m_eKind(eKind), m_strText(pszText ? pszText : L""), m_hOwner(hOwner) {}
+    EKind m_eKind;
+    std::wstring m_strText;
+    HWND m_hOwner;
+};
 
 class CModalWindow {
 public:
@@ -63,6 +99,53 @@ public:
     // Handles pending messages the way the dialog's own loop does.
     void Pump();
 
+    // Keys where the focus is, as a person types them (Tab, Enter, Escape, arrows).
+    void Key(UINT nVirtualKey);
+    // Alt with a letter, as a caption's "&" mnemonic is used.
+    void AltKey(wchar_t chLetter);
+    // Characters typed into the control with the focus (WM_CHAR each).
+    void Type(const CString& strText);
+    // The control ids the focus visits when Tab is pressed nCount times from
+    // the control that has it now (0 for a control without an id).
+    std::vector<int> TabOrder(int nCount);
+
+    // Property sheets: the active page, its index, a click on tab nIndex.
+    CModalWindow Page() const;
+    int ActivePageIndex() const;
+    void SelectTab(int nIndex);
+    // Whether the window has a visible control with that id (no failure when not).
+    bool HasVisibleControl(int nId) const;
+
+    // Combo boxes: the entries, the selection, a choice as a user makes it
+    // (the owner receives CBN_SELCHANGE), typing into a drop-down's edit box.
+    std::vector<CString> ComboItems(int nId, const char* pszName) const;
+    int ComboSelection(int nId, const char* pszName) const;
+    void ComboSelect(int nId, const char* pszName, int nIndex);
+    // The first entry equal to strText (a failure when none).
+    void ComboSelect(int nId, const char* pszName, const CString& strText);
+    void ComboType(int nId, const char* pszName, const CString& strText);
+
+    // List views: every row's cells (columns of width 0 included), a click on
+    // a row (the selection and its notifications as from the mouse), a double click.
+    std::vector<std::vector<CString>> ListRows(int nId, const char* pszName) const;
+    int ListSelection(int nId, const char* pszName) const;
+    void ListSelect(int nId, const char* pszName, int nRow);
+    void ListDoubleClick(int nId, const char* pszName, int nRow);
+
+    // A press and release on the up (or down) arrow of a spin button.
+    void SpinPress(int nId, const char* pszName, bool bUp);
+
+    // The mouse at a point of a window's client area (the cursor is moved
+    // there too, so that GetMessagePos and GetCursorPos agree).
+    static void MouseMove(HWND hTarget, POINT pt);
+    static void MouseDown(HWND hTarget, POINT pt);
+    static void MouseUp(HWND hTarget, POINT pt);
+    void ClickAt(int nId, const char* pszName, POINT pt);
+
+    // The colour on the screen at a point of a window's client area.
+    static COLORREF PixelAt(HWND hTarget, POINT pt);
+    COLORREF Pixel(int nId, const char* pszName, POINT pt) const;
+
     // Tree views: items by text (first in display order), clicks and a dump.
     HTREEITEM TreeFind(int nId, const char* pszName, const CString& strText) const;
     CString TreeText(int nId, HTREEITEM hItem) const;
@@ -80,6 +163,10 @@ public:
     void Screenshot(const char* pszName);
 
 private:
+    // The list view and the middle of a row's first cell, scrolled into view;
+    // false, with a failure naming what is missing, when there is none.
+    bool RowTarget(int nId, const char* pszName, int nRow, HWND& rList, POINT& rPoint) const;
+
     HWND m_hWnd;
 };
 
@@ -90,4 +177,8 @@ public:
     // captioned pszCaption once it is visible. Returns what fnStart returned.
     static INT_PTR Run(const wchar_t* pszCaption, const std::function<INT_PTR()>& fnStart, const Script& script,
                        DWORD dwTimeoutMs = 15000);
+    static INT_PTR Run(const CWindowMatch& match, const std::function<INT_PTR()>& fnStart, const Script& script,
+                       DWORD dwTimeoutMs = 15000);
+    // The matching window now; null when there is none.
+    static HWND Find(const CWindowMatch& match);
 };

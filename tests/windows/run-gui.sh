@@ -25,6 +25,14 @@ exec xvfb-run -a -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
         done
         if [ -n "${ORDALEN_GUI_DPI:-}" ]; then
             "$1" reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$ORDALEN_GUI_DPI" /f >/dev/null 2>&1
+        fi
+        # Marlett from Debian fonts-wine in the prefix, where this Wine looks for
+        # it: it draws the caption buttons, which show as the letters "0 1 r"
+        # without it. (Its Tahoma would change the dialog font of every picture
+        # and text measure the tests compare, so it stays out.)
+        fonts=${ORDALEN_WINEPREFIX:-}/drive_c/windows/Fonts
+        if [ -n "${ORDALEN_WINEPREFIX:-}" ] && [ -f /usr/share/wine/fonts/marlett.ttf ] && [ -d "$fonts" ]; then
+            [ -e "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
         fi ;;
     esac
     (

@@ -1,6 +1,7 @@
 #include "ui/controls/ColorPicker_win.h"
 
 #include "platform/Handles_win.h"
+#include "ui/controls/ColorDrawing_win.h"
 #include "ui/controls/ColorPopup_win.h"
 
 static_assert(WM_PICKER_SELCHANGE == WM_USER + 1001 && WM_PICKER_SELENDCANCEL == WM_USER + 1005,
@@ -12,13 +13,6 @@ CPickerMetrics SystemPickerMetrics()
 {
     return CPickerMetrics{::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE),
                           ::GetSystemMetrics(SM_CXHTHUMB), ::GetSystemMetrics(SM_CYVTHUMB)};
-}
-
-// A one-pixel frame of one colour around rc (Draw3dRect with both sides alike).
-void FrameOnePixel(HDC hDC, const RECT& rc, COLORREF crColor)
-{
-    CScopedBrush brush(::CreateSolidBrush(crColor));
-    ::FrameRect(hDC, &rc, brush.Get());
 }
 
 }  // namespace

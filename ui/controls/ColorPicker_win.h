@@ -13,7 +13,7 @@
 #include <windows.h>
 
 #include "platform/Controls_win.h"
-#include "platform/Database.h"
+#include "platform/RuntimeClass.h"
 #include "platform/String.h"
 #include "ui/controls/ColorPickerRules.h"
 #include "ui/controls/VisualStyle.h"

@@ -1,16 +1,20 @@
 #include "ui/controls/ColorPopup_win.h"
 
-#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/CommonDialogs_win.h"
 #include "platform/WinText_win.h"
+#include "ui/controls/ColorDrawing_win.h"
 #include "ui/controls/ColorPicker_win.h"
 #include "ui/controls/NamedColors.h"
 
 namespace {
+
+// The signed coordinates packed in a mouse message or a message position.
+int PackedX(DWORD_PTR n) { return static_cast<short>(LOWORD(n)); }
+int PackedY(DWORD_PTR n) { return static_cast<short>(HIWORD(n)); }
 
 const COLORREF kHotFill = RGB(252, 241, 194);
 const COLORREF kHotFrame = RGB(242, 149, 54);
@@ -19,19 +23,6 @@ int ScreenCellSize()
 {
     CWindowDC dc(nullptr);
     return PopupCellSize(::GetDeviceCaps(dc.Get(), LOGPIXELSX), ::GetSystemMetrics(SM_CXEDGE));
-}
-
-void FillSolid(HDC hDC, const RECT& rc, COLORREF crColor)
-{
-    COLORREF crOld = ::SetBkColor(hDC, crColor);
-    ::ExtTextOutW(hDC, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
-    ::SetBkColor(hDC, crOld);
-}
-
-void FrameOnePixel(HDC hDC, const RECT& rc, COLORREF crColor)
-{
-    CScopedBrush brush(::CreateSolidBrush(crColor));
-    ::FrameRect(hDC, &rc, brush.Get());
 }
 
 // The live popups, whose windows' messages the thread's message hook hands
@@ -261,7 +252,7 @@ void CColorPopup::FinishPopup(UINT nMessage)
 LRESULT CColorPopup::OnLButtonUp(WPARAM, LPARAM)
 {
     const DWORD dwPos = ::GetMessagePos();
-    const POINT pt{GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos)};
+    const POINT pt{PackedX(dwPos), PackedY(dwPos)};
     // Anywhere inside the window, margins and frame included, accepts.
     FinishPopup(::PtInRect(&m_rcWindow, pt) ? WM_PICKER_SELENDOK : WM_PICKER_SELENDCANCEL);
     return 0;
@@ -291,7 +282,7 @@ LRESULT CColorPopup::OnPaint(WPARAM, LPARAM)
 
 LRESULT CColorPopup::OnMouseMove(WPARAM, LPARAM lParam)
 {
-    const int nTarget = m_grid.HitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const int nTarget = m_grid.HitTest(PackedX(lParam), PackedY(lParam));
     if (nTarget != CELL_NONE && nTarget != m_choice.m_nHotCell) SelectCell(nTarget);
     return 0;
 }

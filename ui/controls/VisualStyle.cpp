@@ -65,7 +65,7 @@ THEME_HANDLE CVisualStyle::Open(HWND hWnd, const char16_t* pszClassList)
     szBuffer[kClassListSize - 1] = 0;
 
     // A cached list that begins with the asked one counts as the same list.
-    if (StartsWithNoCase(m_szClassList, szBuffer) && hWnd == m_hWndTheme && m_system.WindowExists(hWnd))
+    if (StartsWithNoCase(m_szClassList, szBuffer) && hWnd == m_hWndTheme && WindowStillThere(hWnd))
         return m_hTheme;
 
     Close(false);
@@ -84,7 +84,7 @@ int32_t CVisualStyle::Close(bool bKeep)
     if (bKeep || !m_hTheme) return 0;
     int32_t nResult = 0;
     // A handle whose window has gone is only forgotten, never handed back.
-    if (m_pfnCloseThemeData && m_system.WindowExists(m_hWndTheme)) {
+    if (m_pfnCloseThemeData && WindowStillThere(m_hWndTheme)) {
         try {
             nResult = m_pfnCloseThemeData(m_hTheme);
         } catch (...) {
@@ -99,6 +99,14 @@ int32_t CVisualStyle::PaintBackground(HDC hDC, int nPartId, int nStateId, const 
 {
     if (!m_pfnDrawThemeBackground) return 1;
     return m_pfnDrawThemeBackground(m_hTheme, hDC, nPartId, nStateId, pRect, pClipRect);
+}
+
+bool CVisualStyle::WindowStillThere(HWND hWnd) const
+{
+    // A theme opened for no window (a thread without a main window) belongs to
+    // no window that could go: it stays cached and is closed like any other,
+    // instead of being reopened and leaked on every paint.
+    return !hWnd || m_system.WindowExists(hWnd);
 }
 
 void CVisualStyle::Forget()

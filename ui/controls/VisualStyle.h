@@ -80,6 +80,8 @@ public:
 
 private:
     void Forget();
+    // False when the window a handle was opened for has gone; true for no window.
+    bool WindowStillThere(HWND hWnd) const;
 
     IVisualStyleSystem& m_system;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/unit/ui/RectTestSupport.h"
+#include "RectTestSupport.h"
 
 #include "ui/controls/ColorGrid.h"
 #include "ui/controls/ColorPickerRules.h"

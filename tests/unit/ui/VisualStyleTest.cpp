@@ -259,6 +259,22 @@ TEST_F(VisualStyleTest, AHandleWhoseWindowHasGoneIsOnlyForgotten)
     EXPECT_EQ(fake.calls, (Calls{"open 256 COMBOBOX", "open 512 COMBOBOX", "open 512 COMBOBOX"}));
 }
 
+TEST_F(VisualStyleTest, AThemeOpenedForNoWindowIsCachedAndClosedNotLeaked)
+{
+    {
+        CVisualStyle style(fake);
+        THEME_HANDLE hTheme = style.Open(nullptr, u"COMBOBOX");
+        ASSERT_NE(hTheme, nullptr);
+        EXPECT_EQ(style.Open(nullptr, u"COMBOBOX"), hTheme);
+        EXPECT_EQ(fake.calls, (Calls{"open 0 COMBOBOX"}));
+        style.Open(w1, u"COMBOBOX");
+        EXPECT_EQ(fake.calls, (Calls{"open 0 COMBOBOX", "close 100", "open 256 COMBOBOX"}));
+        style.Open(nullptr, u"COMBOBOX");
+    }
+    EXPECT_EQ(fake.calls, (Calls{"open 0 COMBOBOX", "close 100", "open 256 COMBOBOX", "close 101", "open 0 COMBOBOX",
+                                 "close 102"}));
+}
+
 TEST_F(VisualStyleTest, AFailingCloseReportsOneAndStillForgets)
 {
     CVisualStyle style(fake);

@@ -16,29 +16,12 @@
 #include "ui/SelectPageDialog_win.h"
 #include "ui/SelectPageExport.h"
 
-// This program is the host here: it names the profile the dialog writes to.
-extern "C" __declspec(dllexport) void OrdalenHostApplication(const wchar_t** ppszRegistryKey,
-                                                             const wchar_t** ppszProfileName)
-{
-    *ppszRegistryKey = L"Ordalen Tests";
-    *ppszProfileName = L"windows-tests";
-}
-
 namespace {
 
 const char kTree[] = "tree";
 const char kOk[] = "OK";
 const char kCancel[] = "Cancel";
 const char kGrip[] = "size grip";
-
-// The dialog code is linked into this program, with the module's resources:
-// the program stands in for the module, as the module's load would set it up.
-class CModuleInProgram : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(ModuleAttach(::GetModuleHandleW(nullptr))); }
-    void TearDown() override { ModuleDetach(); }
-};
-const auto* g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CModuleInProgram);
 
 CXmlElement* Add(CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName, const char16_t* pszUrl = nullptr)
 {

@@ -56,3 +56,38 @@ TEST(ModalDriver, AWindowThatNeverAppearsIsReportedAndTheRunEnds)
         "no visible window captioned \"No Such Caption\" appeared within 300 ms");
     EXPECT_EQ(s_nResult, IDCANCEL);
 }
+
+namespace {
+
+// A popup without a caption, of the module's own class, owned by a window.
+class CPlainPopup : public CWnd {};
+
+}  // namespace
+
+TEST(ModalDriver, FindsAMessageBoxAndASheetApartAndCaptionlessPopupsByClassOrOwner)
+{
+    CDialog dlg(IDD_TEST_EXCHANGE);
+    CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [](CModalWindow& w) {
+        EXPECT_EQ(CModalDriver::Find(CWindowMatch::MessageBox(L"Exchange Test")), nullptr)
+            << "a dialog with controls taken for a message box";
+        EXPECT_EQ(CModalDriver::Find(CWindowMatch::Sheet(L"Exchange Test")), nullptr);
+
+        const wchar_t* pszClass = AfxRegisterWndClass(CS_DROPSHADOW);
+        CPlainPopup popup;
+        ASSERT_TRUE(popup.CreateEx(WS_EX_TOOLWINDOW, pszClass, nullptr, WS_POPUP | WS_VISIBLE, RECT{20, 20, 80, 60},
+                                   w.Handle(), 0));
+        EXPECT_EQ(CModalDriver::Find(CWindowMatch::Class(pszClass)), popup.m_hWnd);
+        EXPECT_EQ(CModalDriver::Find(CWindowMatch::OwnedBy(w.Handle())), popup.m_hWnd);
+        popup.DestroyWindow();
+        EXPECT_EQ(CModalDriver::Find(CWindowMatch::Class(pszClass)), nullptr);
+
+        CModalDriver::Run(CWindowMatch::MessageBox(L"Exchange Test"),
+                          [&] { return INT_PTR(::MessageBoxW(w.Handle(), L"Sure?", L"Exchange Test", MB_OKCANCEL)); },
+                          [&](CModalWindow& box) {
+                              EXPECT_NE(box.Handle(), w.Handle()) << "the dialog taken for its own message box";
+                              EXPECT_EQ(box.StaticTexts(), u"Sure?");
+                              box.Cancel();
+                          });
+        w.Cancel();
+    });
+}

@@ -1,0 +1,52 @@
+#include "tests/windows/TestModule.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "core/ModuleState.h"
+#include "platform/Shell_win.h"
+
+// This program is the host here: it names the profile the dialogs write to.
+extern "C" __declspec(dllexport) void OrdalenHostApplication(const wchar_t** ppszRegistryKey,
+                                                             const wchar_t** ppszProfileName)
+{
+    *ppszRegistryKey = L"Ordalen Tests";
+    *ppszProfileName = L"windows-tests";
+}
+
+namespace {
+
+std::vector<CString>& Opened()
+{
+    static std::vector<CString> s_paths;
+    return s_paths;
+}
+
+bool RecordOpen(const CString& strPath)
+{
+    Opened().push_back(strPath);
+    return true;
+}
+
+// The dialog code is linked into the program, with the module's resources:
+// the program stands in for the module, as the module's load would set it up.
+class CModuleInProgram : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ModuleAttach(::GetModuleHandleW(nullptr)));
+        SetShellOpenHandler(&RecordOpen);
+    }
+    void TearDown() override
+    {
+        SetShellOpenHandler(nullptr);
+        ModuleDetach();
+    }
+};
+
+const auto* g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CModuleInProgram);
+
+}  // namespace
+
+const std::vector<CString>& OpenedDocuments() { return Opened(); }
+void ForgetOpenedDocuments() { Opened().clear(); }

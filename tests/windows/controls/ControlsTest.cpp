@@ -1,0 +1,347 @@
+// Each control wrapper through the driver on one test template: a combo's
+// selection change and typing, a list view with a hidden column, a spin and
+// its buddy, an owner-drawn button whose pixels the driver reads, the shell
+// seam behind a button, and the keyboard as a person uses the dialog.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "platform/Controls_win.h"
+#include "platform/Handles_win.h"
+#include "platform/Shell_win.h"
+#include "platform/Window_win.h"
+#include "tests/windows/ModalDriver.h"
+#include "tests/windows/TestDialogs.h"
+#include "tests/windows/TestModule.h"
+
+namespace {
+
+const char kChoice[] = "choice list";
+const char kHistory[] = "history combo";
+const char kNumber[] = "width box";
+const char kSpin[] = "width spin";
+const char kSwatch[] = "swatch button";
+const char kList[] = "event list";
+
+// A button that paints itself in one colour, as a colour picker's face does.
+class CSwatchButton : public CButton {
+public:
+    COLORREF m_cr = RGB(0x12, 0x80, 0xC0);
+    int m_nDraws = 0;
+
+    void DrawItem(DRAWITEMSTRUCT* pDraw) override
+    {
+        ++m_nDraws;
+        CScopedBrush brush(::CreateSolidBrush(m_cr));
+        ::FillRect(pDraw->hDC, &pDraw->rcItem, brush.Get());
+    }
+};
+
+class CControlsDialog : public CDialog {
+public:
+    CControlsDialog() : CDialog(IDD_TEST_CONTROLS) {}
+
+    CComboBox m_comboChoice;
+    CComboBox m_comboHistory;
+    CListCtrl m_list;
+    CSpinButtonCtrl m_spin;
+    CSwatchButton m_swatch;
+    int m_nWidth = 999;
+
+    // What the handlers saw.
+    std::vector<CString> m_selections;
+    std::vector<DWORD_PTR> m_selectionData;
+    int m_nHistoryEdits = 0;
+    std::vector<int> m_doubleClickedRows;
+    int m_nSelectionChanges = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        m_comboChoice.SubclassDlgItem(IDC_CONTROLS_CHOICE, this);
+        const char16_t* colours[] = {u"Red", u"Green", u"Blue"};
+        for (int i = 0; i < 3; ++i) m_comboChoice.SetItemData(m_comboChoice.AddString(colours[i]), 100 + i);
+        m_comboHistory.SubclassDlgItem(IDC_CONTROLS_HISTORY, this);
+        m_comboHistory.AddString(u"https://example.org/one");
+        m_comboHistory.AddString(u"https://example.org/two");
+        BOOL bResult = CDialog::OnInitDialog();
+
+        m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+        const char16_t* headings[] = {u"Name", u"Date", u"Hidden", u"URL"};
+        for (int c = 0; c < 4; ++c) m_list.InsertColumn(c, headings[c]);
+        const char16_t* rows[][4] = {{u"Opening", u"2026-03-01", u"kept 1", u"https://example.org/a"},
+                                     {u"Concert", u"2026-03-05", u"kept 2", u""},
+                                     {u"Closing", u"2026-03-09", u"kept 3", u"https://example.org/c"}};
+        for (int r = 0; r < 3; ++r) {
+            m_list.InsertItem(r, rows[r][0]);
+            for (int c = 1; c < 4; ++c) m_list.SetItemText(r, c, rows[r][c]);
+        }
+        m_list.SetRedraw(false);
+        for (int c = 0; c < 4; ++c) m_list.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+        m_list.SetRedraw(true);
+        m_list.SetColumnWidth(2, 0);
+        m_spin.SetRange(0, 5000);
+        return bResult;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDC_CONTROLS_LIST, m_list);
+        DDX_Control(pDX, IDC_CONTROLS_SPIN, m_spin);
+        DDX_Control(pDX, IDC_CONTROLS_SWATCH, m_swatch);
+        DDX_Text(pDX, IDC_CONTROLS_NUMBER, m_nWidth);
+    }
+    void OnSelchangeChoice()
+    {
+        int n = m_comboChoice.GetCurSel();
+        m_selections.push_back(m_comboChoice.GetLBText(n));
+        m_selectionData.push_back(m_comboChoice.GetItemData(n));
+    }
+    void OnEditchangeHistory() { ++m_nHistoryEdits; }
+    void OnDblclkList(NMHDR* pHdr, LRESULT* pResult)
+    {
+        m_doubleClickedRows.push_back(reinterpret_cast<NMITEMACTIVATE*>(pHdr)->iItem);
+        *pResult = 0;
+    }
+    void OnItemchangedList(NMHDR* pHdr, LRESULT*)
+    {
+        auto* pView = reinterpret_cast<NMLISTVIEW*>(pHdr);
+        if ((pView->uChanged & LVIF_STATE) && (pView->uNewState & LVIS_SELECTED)) ++m_nSelectionChanges;
+    }
+    void OnOpen() { ShellOpenDocument(u"Z:\\docs\\events manual.pdf"); }
+    DECLARE_MESSAGE_TABLE()
+};
+
+BEGIN_MESSAGE_TABLE(CControlsDialog, CDialog)
+    ON_CONTROL_CODE(CBN_SELCHANGE, IDC_CONTROLS_CHOICE, &CControlsDialog::OnSelchangeChoice)
+    ON_CONTROL_CODE(CBN_EDITCHANGE, IDC_CONTROLS_HISTORY, &CControlsDialog::OnEditchangeHistory)
+    ON_NOTIFY_CODE(NM_DBLCLK, IDC_CONTROLS_LIST, &CControlsDialog::OnDblclkList)
+    ON_NOTIFY_CODE(LVN_ITEMCHANGED, IDC_CONTROLS_LIST, &CControlsDialog::OnItemchangedList)
+    ON_BUTTON_CLICKED(IDC_CONTROLS_OPEN, &CControlsDialog::OnOpen)
+END_MESSAGE_TABLE()
+
+INT_PTR RunControls(CControlsDialog& dlg, const CModalDriver::Script& script)
+{
+    return CModalDriver::Run(L"Controls Test", [&] { return dlg.DoModal(); }, script);
+}
+
+}  // namespace
+
+TEST(Controls, AComboChoiceReachesItsHandlerWithTextAndItemData)
+{
+    CControlsDialog dlg;
+    INT_PTR nResult = RunControls(dlg, [&](CModalWindow& w) {
+        EXPECT_EQ(w.ComboItems(IDC_CONTROLS_CHOICE, kChoice), (std::vector<CString>{u"Red", u"Green", u"Blue"}));
+        w.ComboSelect(IDC_CONTROLS_CHOICE, kChoice, u"Green");
+        w.ComboSelect(IDC_CONTROLS_CHOICE, kChoice, 2);
+        EXPECT_EQ(w.ComboSelection(IDC_CONTROLS_CHOICE, kChoice), 2);
+        w.Cancel();
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    EXPECT_EQ(dlg.m_selections, (std::vector<CString>{u"Green", u"Blue"}));
+    EXPECT_EQ(dlg.m_selectionData, (std::vector<DWORD_PTR>{101, 102}));
+}
+
+TEST(Controls, ComboEntriesAreFoundWithoutRegardToCase)
+{
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        CComboBox& c = dlg.m_comboChoice;
+        struct CFind {
+            const char16_t* pszText;
+            int nPrefix;  // FindString, and SelectString's result
+            int nExact;   // FindStringExact
+        };
+        for (const CFind& f : {CFind{u"gr", 1, -1}, CFind{u"GREEN", 1, 1}, CFind{u"b", 2, -1}, CFind{u"x", -1, -1},
+                               CFind{u"Greens", -1, -1}}) {
+            SCOPED_TRACE(CString(f.pszText).ToUtf8());
+            EXPECT_EQ(c.FindString(-1, f.pszText), f.nPrefix);
+            EXPECT_EQ(c.FindStringExact(-1, f.pszText), f.nExact);
+            c.SetCurSel(0);
+            EXPECT_EQ(c.SelectString(-1, f.pszText), f.nPrefix);
+            EXPECT_EQ(c.GetCurSel(), f.nPrefix < 0 ? 0 : f.nPrefix) << "a failed SelectString moved the selection";
+        }
+        // The search wraps round from the entry after nStartAfter.
+        EXPECT_EQ(c.FindString(1, u"r"), 0);
+        EXPECT_EQ(c.InsertString(1, u"Amber"), 1);
+        EXPECT_EQ(c.GetCount(), 4);
+        EXPECT_EQ(c.GetLBText(1), u"Amber");
+        EXPECT_EQ(c.GetItemData(2), 101u) << "item data moves with its entry";
+        EXPECT_EQ(c.DeleteString(1), 3);
+        EXPECT_EQ(c.GetLBText(7), u"") << "an entry out of range";
+        EXPECT_EQ(c.GetItemData(7), 0u);
+        EXPECT_EQ(c.GetEditCtrl(), nullptr) << "a drop-down list has no edit box";
+        EXPECT_NE(dlg.m_comboHistory.GetEditCtrl(), nullptr);
+        EXPECT_TRUE(dlg.m_selections.empty()) << "selections by code sent CBN_SELCHANGE";
+        c.ResetContent();
+        EXPECT_EQ(c.GetCount(), 0);
+        EXPECT_EQ(c.GetCurSel(), CB_ERR);
+        w.Cancel();
+    });
+}
+
+TEST(Controls, TypingIntoADropDownComboReachesItsEditChangeHandler)
+{
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        w.ComboType(IDC_CONTROLS_HISTORY, kHistory, u"https://new");
+        EXPECT_EQ(dlg.m_comboHistory.GetWindowText(), u"https://new");
+        EXPECT_EQ(dlg.m_nHistoryEdits, 11);
+        w.Cancel();
+    });
+}
+
+TEST(Controls, AListViewKeepsTheCellsOfAHiddenColumnAndReportsClicks)
+{
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        CListCtrl& l = dlg.m_list;
+        EXPECT_EQ(l.GetColumnCount(), 4);
+        EXPECT_EQ(l.GetColumnWidth(2), 0);
+        std::vector<std::vector<CString>> rows = w.ListRows(IDC_CONTROLS_LIST, kList);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1], (std::vector<CString>{u"Concert", u"2026-03-05", u"kept 2", u""}));
+        EXPECT_EQ(l.GetItemText(2, 2), u"kept 3");
+        l.SetItemText(0, 2, u"changed while hidden");
+        EXPECT_EQ(l.GetItemText(0, 2), u"changed while hidden");
+
+        // The two automatic widths: the cells, and the cells or the heading, whichever is wider.
+        l.SetColumnWidth(1, LVSCW_AUTOSIZE);
+        int nCells = l.GetColumnWidth(1);
+        l.SetColumnWidth(3, LVSCW_AUTOSIZE);
+        int nUrlCells = l.GetColumnWidth(3);
+        l.SetColumnWidth(3, LVSCW_AUTOSIZE_USEHEADER);
+        EXPECT_GT(nCells, 20);
+        EXPECT_GE(l.GetColumnWidth(3), nUrlCells);
+
+        EXPECT_EQ(l.GetNextItem(-1, LVNI_SELECTED), -1);
+        w.ListSelect(IDC_CONTROLS_LIST, kList, 1);
+        EXPECT_EQ(l.GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(w.ListSelection(IDC_CONTROLS_LIST, kList), 1);
+        EXPECT_EQ(dlg.m_nSelectionChanges, 1);
+        w.ListDoubleClick(IDC_CONTROLS_LIST, kList, 2);
+        EXPECT_EQ(dlg.m_doubleClickedRows, std::vector<int>{2});
+        EXPECT_EQ(l.GetNextItem(-1, LVNI_SELECTED), 2);
+
+        // Selected and focused by code, as a row moved up or down is.
+        l.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        EXPECT_EQ(l.GetNextItem(-1, LVNI_SELECTED), 0) << "single selection";
+        EXPECT_EQ(l.GetItemState(0, LVIS_FOCUSED), static_cast<UINT>(LVIS_FOCUSED));
+        EXPECT_TRUE(l.DeleteItem(0));
+        EXPECT_EQ(l.GetItemCount(), 2);
+        EXPECT_EQ(l.GetNextItem(-1, LVNI_SELECTED), -1);
+        EXPECT_NE(l.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u);
+        w.Cancel();
+    });
+}
+
+TEST(Controls, ASpinWritesPlainDecimalIntoItsBuddy)
+{
+    CControlsDialog dlg;
+    INT_PTR nResult = RunControls(dlg, [&](CModalWindow& w) {
+        EXPECT_EQ(dlg.m_spin.GetBuddy(), w.Control(IDC_CONTROLS_NUMBER, kNumber)) << "the spin attached itself";
+        w.ExpectText(IDC_CONTROLS_NUMBER, kNumber, u"999");
+        w.SpinPress(IDC_CONTROLS_SPIN, kSpin, true);
+        w.ExpectText(IDC_CONTROLS_NUMBER, kNumber, u"1000");
+        w.SpinPress(IDC_CONTROLS_SPIN, kSpin, false);
+        w.SpinPress(IDC_CONTROLS_SPIN, kSpin, false);
+        w.ExpectText(IDC_CONTROLS_NUMBER, kNumber, u"998");
+        // The arrow keys in the box step it too.
+        w.PressKey(IDC_CONTROLS_NUMBER, kNumber, VK_UP);
+        w.ExpectText(IDC_CONTROLS_NUMBER, kNumber, u"999");
+        dlg.m_spin.SetPos(4999);
+        w.SpinPress(IDC_CONTROLS_SPIN, kSpin, true);
+        w.SpinPress(IDC_CONTROLS_SPIN, kSpin, true);
+        w.ExpectText(IDC_CONTROLS_NUMBER, kNumber, u"5000");
+        int nLower = 0, nUpper = 0;
+        dlg.m_spin.GetRange32(nLower, nUpper);
+        EXPECT_EQ(nLower, 0);
+        EXPECT_EQ(nUpper, 5000);
+        w.Click(IDOK, "OK");
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(dlg.m_nWidth, 5000);
+}
+
+TEST(Controls, AnOwnerDrawnButtonDrawsItselfAndTheDriverReadsItsPixels)
+{
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        EXPECT_GT(dlg.m_swatch.m_nDraws, 0) << "WM_DRAWITEM did not reach the button object";
+        RECT rc = w.ControlRect(IDC_CONTROLS_SWATCH, kSwatch);
+        POINT ptMiddle{(rc.right - rc.left) / 2, (rc.bottom - rc.top) / 2};
+        EXPECT_EQ(w.Pixel(IDC_CONTROLS_SWATCH, kSwatch, ptMiddle), RGB(0x12, 0x80, 0xC0));
+        dlg.m_swatch.m_cr = RGB(0xF0, 0x20, 0x30);
+        dlg.m_swatch.Invalidate();
+        ::UpdateWindow(dlg.m_swatch.m_hWnd);
+        EXPECT_EQ(w.Pixel(IDC_CONTROLS_SWATCH, kSwatch, ptMiddle), RGB(0xF0, 0x20, 0x30));
+        w.Screenshot("controls");
+        w.Cancel();
+    });
+}
+
+TEST(Controls, ADocumentOpenedBehindAButtonGoesThroughTheShellSeam)
+{
+    ForgetOpenedDocuments();
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        w.Click(IDC_CONTROLS_OPEN, "Open...");
+        w.Cancel();
+    });
+    EXPECT_EQ(OpenedDocuments(), std::vector<CString>{u"Z:\\docs\\events manual.pdf"});
+}
+
+TEST(Controls, TheDialogWorksFromTheKeyboard)
+{
+    {
+        SCOPED_TRACE("Tab order as in the template");
+        CControlsDialog dlg;
+        RunControls(dlg, [&](CModalWindow& w) {
+            ::SetFocus(w.Control(IDC_CONTROLS_CHOICE, kChoice));
+            EXPECT_EQ(w.TabOrder(8), (std::vector<int>{IDC_CONTROLS_HISTORY, IDC_CONTROLS_NUMBER, IDC_CONTROLS_SWATCH,
+                                                      IDC_CONTROLS_LIST, IDC_CONTROLS_OPEN, IDOK, IDCANCEL,
+                                                      IDC_CONTROLS_CHOICE}));
+            w.Cancel();
+        });
+    }
+    {
+        SCOPED_TRACE("Alt with a caption's mnemonic");
+        CControlsDialog dlg;
+        RunControls(dlg, [&](CModalWindow& w) {
+            struct CMnemonic {
+                wchar_t chLetter;
+                int nFocus;
+            };
+            for (const CMnemonic& m : {CMnemonic{L'h', IDC_CONTROLS_HISTORY}, CMnemonic{L'w', IDC_CONTROLS_NUMBER},
+                                       CMnemonic{L'e', IDC_CONTROLS_LIST}, CMnemonic{L'c', IDC_CONTROLS_CHOICE}}) {
+                w.AltKey(m.chLetter);
+                int nFocus = w.FocusedControlId();
+                // The focus in a drop-down combo is on its edit box.
+                if (HWND hFocus = ::GetFocus(); hFocus && ::GetParent(hFocus) == w.Control(m.nFocus, "target"))
+                    nFocus = m.nFocus;
+                EXPECT_EQ(nFocus, m.nFocus) << "Alt+" << static_cast<char>(m.chLetter);
+            }
+            ForgetOpenedDocuments();
+            w.AltKey(L'o');
+            EXPECT_EQ(OpenedDocuments().size(), 1u) << "Alt+O presses \"&Open...\"";
+            w.Cancel();
+        });
+    }
+    struct CEnd {
+        const char* pszHow;
+        UINT nKey;
+        INT_PTR nExpected;
+    };
+    for (const CEnd& e : {CEnd{"Enter in a box: the default button", VK_RETURN, IDOK},
+                          CEnd{"Escape: cancel", VK_ESCAPE, IDCANCEL}}) {
+        SCOPED_TRACE(e.pszHow);
+        CControlsDialog dlg;
+        INT_PTR nResult = RunControls(dlg, [&](CModalWindow& w) {
+            ::SetDlgItemTextW(w.Handle(), IDC_CONTROLS_NUMBER, L"42");
+            w.PressKey(IDC_CONTROLS_NUMBER, kNumber, e.nKey);
+        });
+        EXPECT_EQ(nResult, e.nExpected);
+        EXPECT_EQ(dlg.m_nWidth, e.nExpected == IDOK ? 42 : 999);
+    }
+}
