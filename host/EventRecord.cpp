@@ -1,31 +1,8 @@
 #include "host/EventRecord.h"
 
-#include <cstdio>
 #include <vector>
 
-namespace {
-
-int HexDigit(char16_t ch)
-{
-    if (ch >= u'0' && ch <= u'9') return ch - u'0';
-    if (ch >= u'a' && ch <= u'f') return ch - u'a' + 10;
-    if (ch >= u'A' && ch <= u'F') return ch - u'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
-int ParseRecordColor(const CString& strText)
-{
-    if (strText.GetLength() != 7 || strText.GetAt(0) != u'#') return -1;
-    int nRgb = 0;
-    for (int i = 1; i < 7; ++i) {
-        int nDigit = HexDigit(strText.GetAt(i));
-        if (nDigit < 0) return -1;
-        nRgb = nRgb << 4 | nDigit;
-    }
-    return (nRgb >> 16 & 0xFF) | (nRgb & 0xFF00) | (nRgb & 0xFF) << 16;
-}
+#include "core/TextFunctions.h"
 
 bool ParseEventRecord(const CString& strRecord, CEventRecord& rRecord, std::string& strError)
 {
@@ -51,8 +28,7 @@ bool ParseEventRecord(const CString& strRecord, CEventRecord& rRecord, std::stri
         record.strColor = u"#C0C0C0";
         record.crColor = kNewEventColor;
     } else {
-        record.crColor = ParseRecordColor(fields[5]);
-        if (record.crColor < 0) {
+        if (!ParseColor(fields[5].View(), record.crColor)) {
             strError = "the colour '" + fields[5].ToUtf8() + "' is not #RRGGBB";
             return false;
         }
@@ -65,12 +41,8 @@ bool ParseEventRecord(const CString& strRecord, CEventRecord& rRecord, std::stri
 CString FormatEventRecord(const CEventRecord& record)
 {
     CString strColor = record.strColor;
-    if (ParseRecordColor(strColor) != record.crColor) {
-        char sz[8];
-        std::snprintf(sz, sizeof(sz), "#%02X%02X%02X", record.crColor & 0xFF, record.crColor >> 8 & 0xFF,
-                      record.crColor >> 16 & 0xFF);
-        strColor = CString::FromUtf8(sz);
-    }
+    int crGiven = -1;
+    if (!ParseColor(strColor.View(), crGiven) || crGiven != record.crColor) strColor = FormatColor(record.crColor);
     const CString* const apFields[] = {&record.strTitle,   &record.strStartDate, &record.strStartTime,
                                        &record.strEndDate, &record.strEndTime,   &strColor, &record.strUrl};
     CString strRecord;

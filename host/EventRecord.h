@@ -20,9 +20,6 @@ struct CEventRecord {
     CString strUrl;
 };
 
-// The colour value of "#RRGGBB" (six hexadecimal digits of either case); -1 for any other text.
-int ParseRecordColor(const CString& strText);
-
 // Reads a record of at most seven fields cut at "|"; missing fields are empty
 // (the empty record is a new event). False, with the reason in strError, for
 // more than seven fields or a colour that is not "#RRGGBB".
