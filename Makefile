@@ -13,7 +13,7 @@ define configure
 	@cmake --preset $(1) > build/$(1).configure.log 2>&1 || { cat build/$(1).configure.log; echo "make: configuring $(1) failed (build/$(1).configure.log)"; exit 1; }
 endef
 
-.PHONY: all deps native native-asan windows build test test-native test-native-asan test-windows demo clean
+.PHONY: all deps native native-asan windows build test test-native test-native-asan test-windows demo dist clean
 
 all: build
 
@@ -48,6 +48,11 @@ test: deps
 
 demo: native
 	@scripts/demo
+
+# The zip, the installer, SHA256SUMS and symbols/ in out/dist (packaging/make-dist.sh);
+# make dist SIGN_PFX=file.pfx SIGN_PASSWORD_FILE=file signs the programs and the installer.
+dist: windows
+	SIGN_PFX='$(SIGN_PFX)' SIGN_PASSWORD_FILE='$(SIGN_PASSWORD_FILE)' cmake --build --preset windows --target dist
 
 clean:
 	rm -rf build out

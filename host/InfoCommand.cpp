@@ -5,10 +5,12 @@
 #include "core/Extension.h"
 #include "host/ModuleLoader.h"
 #include "platform/String.h"
+#include "OrdalenVersion.h"
 
 const char kInfoHelp[] =
     "usage: ordalen-host info\n"
-    "Prints the module's toolbar caption, description and version, and whether its toolbar bitmap loads.\n";
+    "Prints the module's toolbar caption, description and interface version, the product version of\n"
+    "the host and of the module file (Windows build), and whether the toolbar bitmap loads.\n";
 
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args)
 {
@@ -23,6 +25,9 @@ int RunInfo(CModuleLoader& module, const std::vector<std::string>& args)
     if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
     std::printf("version: %d\n", pObject->GetVersion());
     pObject.reset();
+    std::printf("host version: %s\n", ORDALEN_VERSION_STRING);
+    std::string strModuleVersion = module.ReadModuleVersion();
+    std::printf("module version: %s\n", strModuleVersion.empty() ? "none (no version resource)" : strModuleVersion.c_str());
     CBitmapInfo bitmap = module.InspectToolbarBitmap();
     if (bitmap.m_bLoaded)
         std::printf("toolbar bitmap: loads, %dx%d, %d bits per pixel in the resource\n", bitmap.m_nWidth,

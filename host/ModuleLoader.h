@@ -46,6 +46,9 @@ public:
     }
     // Asks the module for its toolbar bitmap, reads its size and frees it.
     struct CBitmapInfo InspectToolbarBitmap() const;
+    // The product version in the loaded module's version resource as "major.minor.patch";
+    // empty when the module has none (the native build's shared object never has one).
+    std::string ReadModuleVersion() const;
 
     PFN_GetText m_pfnGetDescription = nullptr;
     PFN_GetText m_pfnGetToolbarText = nullptr;

@@ -28,3 +28,6 @@ CBitmapInfo CModuleLoader::InspectToolbarBitmap() const
     info.m_bLoaded = m_pfnGetToolbarBitmap && m_pfnGetToolbarBitmap() != nullptr;
     return info;
 }
+
+// A shared object carries no version resource.
+std::string CModuleLoader::ReadModuleVersion() const { return std::string(); }

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstring>
+
 #include "host/ModuleLoader.h"
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
@@ -45,4 +47,24 @@ CBitmapInfo CModuleLoader::InspectToolbarBitmap() const
     }
     ::DeleteObject(hBitmap);
     return info;
+}
+
+std::string CModuleLoader::ReadModuleVersion() const
+{
+    // The fixed part of the version resource sits after the root block's key, aligned
+    // to four bytes; its signature finds it without parsing the block's header.
+    HMODULE hModule = reinterpret_cast<HMODULE>(m_hLibrary);
+    HRSRC hRes = hModule ? ::FindResourceW(hModule, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION) : nullptr;
+    HGLOBAL hData = hRes ? ::LoadResource(hModule, hRes) : nullptr;
+    const unsigned char* pData = hData ? static_cast<const unsigned char*>(::LockResource(hData)) : nullptr;
+    if (!pData) return std::string();
+    const DWORD nSize = ::SizeofResource(hModule, hRes);
+    for (DWORD n = 0; nSize >= sizeof(VS_FIXEDFILEINFO) && n <= nSize - sizeof(VS_FIXEDFILEINFO); n += 4) {
+        VS_FIXEDFILEINFO info;
+        std::memcpy(&info, pData + n, sizeof(info));
+        if (info.dwSignature != 0xFEEF04BD) continue;
+        return std::to_string(HIWORD(info.dwProductVersionMS)) + "." + std::to_string(LOWORD(info.dwProductVersionMS)) +
+               "." + std::to_string(HIWORD(info.dwProductVersionLS));
+    }
+    return std::string();
 }

@@ -1,5 +1,7 @@
 #include "ui/controls/FontNameCombo_win.h"
 
+#include <exception>
+
 #include "platform/Handles_win.h"
 #include "platform/WinText_win.h"
 #include "ui/controls/FontFilter.h"
@@ -9,6 +11,8 @@ namespace {
 struct CFillContext {
     CFontNameCombo* pCombo;
     CTypefaceFilter filter;
+    // What a step threw: it must not unwind through the system's enumeration.
+    std::exception_ptr pFailure;
 };
 
 }  // namespace
@@ -27,24 +31,30 @@ int CALLBACK CFontNameCombo::EnumFontProc(const LOGFONTW* pLogFont, const TEXTME
                                           LPARAM lParam)
 {
     auto* pContext = reinterpret_cast<CFillContext*>(lParam);
-    const char16_t* pszFace = reinterpret_cast<const char16_t*>(pLogFont->lfFaceName);
-    // The face name field holds at most LF_FACESIZE units; never read past it.
-    CString strFace(pszFace, static_cast<int>(::wcsnlen(pLogFont->lfFaceName, LF_FACESIZE)));
-    if (!pContext->filter.Accept(dwFontType, pLogFont->lfCharSet, strFace)) return 1;
-    int nIndex = pContext->pCombo->AddString(strFace);
-    if (nIndex < 0) return 1;
-    auto* pCopy = new LOGFONTW(*pLogFont);
-    if (pContext->pCombo->SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pCopy)) == CB_ERR) delete pCopy;
-    return 1;
+    try {
+        const char16_t* pszFace = reinterpret_cast<const char16_t*>(pLogFont->lfFaceName);
+        // The face name field holds at most LF_FACESIZE units; never read past it.
+        CString strFace(pszFace, static_cast<int>(::wcsnlen(pLogFont->lfFaceName, LF_FACESIZE)));
+        if (!pContext->filter.Accept(dwFontType, pLogFont->lfCharSet, strFace)) return 1;
+        int nIndex = pContext->pCombo->AddString(strFace);
+        if (nIndex < 0) return 1;
+        auto* pCopy = new LOGFONTW(*pLogFont);
+        if (pContext->pCombo->SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pCopy)) == CB_ERR) delete pCopy;
+        return 1;
+    } catch (...) {
+        pContext->pFailure = std::current_exception();
+        return 0;
+    }
 }
 
 void CFontNameCombo::PreSubclassWindow()
 {
     CWindowDC dc(m_hWnd);
     if (dc.Get()) {
-        CFillContext context{this, {}};
-        ::EnumFontsW(dc.Get(), nullptr, reinterpret_cast<FONTENUMPROCW>(&CFontNameCombo::EnumFontProc),
-                     reinterpret_cast<LPARAM>(&context));
+        CFillContext context{this, {}, nullptr};
+        ::EnumFontsW(dc.Get(), nullptr, &CFontNameCombo::EnumFontProc, reinterpret_cast<LPARAM>(&context));
+        // Memory running out passes on, as the class library's exceptions do.
+        if (context.pFailure) std::rethrow_exception(context.pFailure);
     }
     CComboBox::PreSubclassWindow();
 }

@@ -15,8 +15,9 @@ public:
     // Releases the font copies when the box still exists.
     ~CFontNameCombo() override;
 
-    // The enumeration's callback; pControl (lParam) is the fill's context.
-    // Returns 1 (go on) for every font.
+    // The enumeration's callback; lParam is the fill's context. Returns 1 (go
+    // on) for every font; 0 only when a step threw (memory), which the fill
+    // passes on once the enumeration has returned.
     static int CALLBACK EnumFontProc(const LOGFONTW* pLogFont, const TEXTMETRICW* pMetrics, DWORD dwFontType,
                                      LPARAM lParam);
 

@@ -1,5 +1,7 @@
 #include "ui/controls/HistoryList.h"
 
+#include <limits>
+
 #include "core/TextFunctions.h"
 
 CString HistoryValueName(const CString& strSection, int nIndex)
@@ -40,7 +42,7 @@ void CHistoryList::Load()
     CString strValue;
     CString strText;
     CString strAttached;
-    for (int i = 0; i >= 0 && ReadEntry(i, strValue); ++i) {
+    for (int i = 0; i < std::numeric_limits<int>::max() && ReadEntry(i, strValue); ++i) {
         SplitHistoryValue(strValue, strText, strAttached);
         m_items.Append(strText, strAttached);
     }

@@ -14,10 +14,10 @@ class IKeyValueStore {
 public:
     virtual ~IKeyValueStore() = default;
 
-    // Copies the named value's bytes into pBuffer, which holds rnBytes bytes,
-    // without looking at the value's type; rnBytes becomes the value's size.
-    // STORE_OK, or an error code when the value is missing or does not fit
-    // (then the buffer's content is unspecified).
+    // Copies the named value's bytes into pBuffer, which holds rnBytes bytes;
+    // rnBytes becomes the value's size. STORE_OK, or an error code when the
+    // value is missing, does not fit, or is not a string where the store
+    // tells types apart (then the buffer's content is unspecified).
     virtual long QueryValue(void* pBuffer, const char16_t* pszName, uint32_t& rnBytes) = 0;
     // Stores the text, its terminating null included, as a string value;
     // STORE_OK or an error code.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RectTestSupport.h"
 
@@ -66,31 +67,26 @@ TEST(PickerSwatch, ButtonFaceWhenDisabledOrHoldingNoColour)
 
 TEST(RelayPopupNotification, EndsCloseUpFirstSelectionChangesLeaveTheColour)
 {
-    CPickerRelay ok = RelayPopupNotification(WM_PICKER_SELENDOK);
-    EXPECT_TRUE(ok.bClosesPopup);
-    EXPECT_TRUE(ok.bStoresColor);
-    ASSERT_EQ(ok.nNotices, 2);
-    EXPECT_EQ(ok.nNotice[0], WM_PICKER_CLOSEUP);
-    EXPECT_EQ(ok.nNotice[1], WM_PICKER_SELENDOK);
-
-    CPickerRelay cancel = RelayPopupNotification(WM_PICKER_SELENDCANCEL);
-    EXPECT_TRUE(cancel.bClosesPopup);
-    EXPECT_TRUE(cancel.bStoresColor);
-    ASSERT_EQ(cancel.nNotices, 2);
-    EXPECT_EQ(cancel.nNotice[0], WM_PICKER_CLOSEUP);
-    EXPECT_EQ(cancel.nNotice[1], WM_PICKER_SELENDCANCEL);
-
-    CPickerRelay change = RelayPopupNotification(WM_PICKER_SELCHANGE);
-    EXPECT_FALSE(change.bClosesPopup);
-    EXPECT_FALSE(change.bStoresColor);
-    ASSERT_EQ(change.nNotices, 1);
-    EXPECT_EQ(change.nNotice[0], WM_PICKER_SELCHANGE);
-
-    for (unsigned int nOther : {0u, static_cast<unsigned int>(WM_PICKER_DROPDOWN), static_cast<unsigned int>(WM_PICKER_CLOSEUP), 0x0111u}) {
-        CPickerRelay none = RelayPopupNotification(nOther);
-        EXPECT_FALSE(none.bClosesPopup) << nOther;
-        EXPECT_FALSE(none.bStoresColor) << nOther;
-        EXPECT_EQ(none.nNotices, 0) << nOther;
+    const struct {
+        unsigned int nMessage;
+        bool bCloses, bStores;
+        std::vector<unsigned int> notices;
+    } kCases[] = {
+        {WM_PICKER_SELENDOK, true, true, {WM_PICKER_CLOSEUP, WM_PICKER_SELENDOK}},
+        {WM_PICKER_SELENDCANCEL, true, true, {WM_PICKER_CLOSEUP, WM_PICKER_SELENDCANCEL}},
+        {WM_PICKER_SELCHANGE, false, false, {WM_PICKER_SELCHANGE}},
+        // Nothing for what the popup never sends.
+        {WM_PICKER_DROPDOWN, false, false, {}},
+        {WM_PICKER_CLOSEUP, false, false, {}},
+        {0, false, false, {}},
+        {0x0111, false, false, {}},
+    };
+    for (const auto& c : kCases) {
+        const CPickerRelay relay = RelayPopupNotification(c.nMessage);
+        EXPECT_EQ(relay.bClosesPopup, c.bCloses) << c.nMessage;
+        EXPECT_EQ(relay.bStoresColor, c.bStores) << c.nMessage;
+        ASSERT_GE(relay.nNotices, 0);
+        EXPECT_EQ(std::vector<unsigned int>(relay.nNotice, relay.nNotice + relay.nNotices), c.notices) << c.nMessage;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/String.h"
 #include "ui/controls/FontFilter.h"
 
 namespace {
@@ -48,3 +49,32 @@ TEST_P(FontFilterTest, ListsTrueTypeFacesThatAreNeitherSymbolNorVertical)
 
 INSTANTIATE_TEST_SUITE_P(All, FontFilterTest, ::testing::ValuesIn(kFontCases),
                          [](const auto& i) { return std::string(i.param.pszName); });
+
+TEST(TypefaceFilter, FirstDescriptionOfEachFaceDecides)
+{
+    // A face enumerated once per character set it covers, as some systems do.
+    struct Description {
+        uint32_t nFontType;
+        uint8_t nCharSet;
+        const char16_t* pszFace;
+        bool bAccepted;
+    };
+    const Description descriptions[] = {
+        {4, 0, u"Liberation Sans", true},
+        {4, 204, u"Liberation Sans", false},   // the same face again
+        {4, 161, u"Liberation Sans", false},
+        {4, 0, u"OpenSymbol", true},           // covers a Western set before its symbol set
+        {4, 2, u"OpenSymbol", false},
+        {4, 2, u"Marlett", false},             // symbol only
+        {4, 0, u"Marlett", false},             // a later description cannot bring it back
+        {1, 0, u"MS Sans Serif", false},
+        {4, 0, u"liberation sans", true},      // face names are told apart exactly
+        {4, 128, u"@MS Gothic", false},
+        {4, 128, u"MS Gothic", true},
+        {4, 0, nullptr, false},
+    };
+    CTypefaceFilter filter;
+    for (const Description& d : descriptions)
+        EXPECT_EQ(filter.Accept(d.nFontType, d.nCharSet, d.pszFace), d.bAccepted)
+            << (d.pszFace ? CString(d.pszFace).ToUtf8() : "null") << " charset " << int(d.nCharSet);
+}

@@ -1,13 +1,16 @@
 // Each control wrapper through the driver on one test template: a combo's
 // selection change and typing, a list view with a hidden column, a spin and
 // its buddy, an owner-drawn button whose pixels the driver reads, the shell
-// seam behind a button, and the keyboard as a person uses the dialog.
+// seam behind a button, the keyboard as a person uses the dialog, and the
+// table list's selection in a real combo box.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include <vector>
 
+#include "datasource/MemoryTableCombo.h"
+#include "datasource/TableList.h"
 #include "platform/Controls_win.h"
 #include "platform/Handles_win.h"
 #include "platform/Shell_win.h"
@@ -15,6 +18,7 @@
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/TestDialogs.h"
 #include "tests/windows/TestModule.h"
+#include "ui/TableComboBox_win.h"
 
 namespace {
 
@@ -344,4 +348,69 @@ TEST(Controls, TheDialogWorksFromTheKeyboard)
         EXPECT_EQ(nResult, e.nExpected);
         EXPECT_EQ(dlg.m_nWidth, e.nExpected == IDOK ? 42 : 999);
     }
+}
+
+TEST(Controls, TheTableListSelectsInARealComboAsInItsStandIn)
+{
+    struct CCase {
+        std::vector<const char16_t*> entries;
+        const char16_t* pszStored;
+    };
+    const CCase cases[] = {
+        {{u"Events 2023", u"Events", u"Archive"}, u"events"},  // the exact name wins over an earlier longer one
+        {{u"Events 2023", u"Archive"}, u"EVENTS"},            // else the first that begins with it
+        {{u"Archive", u"Events"}, u"Missing"},                // else the first entry
+        {{u"Archive", u"Events"}, u""},
+        {{}, u"Kept"},                                         // nothing to select: the name stays
+    };
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        CTableComboBox real(dlg.m_comboChoice);
+        for (const CCase& c : cases) {
+            SCOPED_TRACE(CString(c.pszStored).ToUtf8());
+            CMemoryTableCombo memory;
+            real.ResetContent();
+            for (const char16_t* psz : c.entries) {
+                EXPECT_EQ(real.AddString(psz), memory.AddString(psz));
+            }
+            CString strReal = c.pszStored;
+            CString strMemory = c.pszStored;
+            SelectStoredTable(real, strReal);
+            SelectStoredTable(memory, strMemory);
+            EXPECT_EQ(real.GetCurSel(), memory.GetCurSel());
+            EXPECT_EQ(strReal, strMemory);
+            EXPECT_EQ(real.GetCount(), memory.GetCount());
+            EXPECT_EQ(real.SetCurSel(7), memory.SetCurSel(7)) << "an index out of range";
+            EXPECT_EQ(real.GetLBText(7), memory.GetLBText(7));
+            EXPECT_EQ(real.SetCurSel(-1), memory.SetCurSel(-1));
+            CString strTaken = u"unchanged";
+            TakeSelectedTable(real, strTaken);
+            EXPECT_EQ(strTaken, u"unchanged") << "taken without a selection";
+        }
+        w.Cancel();
+    });
+}
+
+TEST(Controls, LongAndNonAsciiTextsComeBackWhole)
+{
+    CControlsDialog dlg;
+    RunControls(dlg, [&](CModalWindow& w) {
+        // Lengths about the list's first read buffer (256) and its growth steps.
+        for (int nLength : {0, 1, 254, 255, 256, 257, 1023, 1024, 1025, 5000}) {
+            SCOPED_TRACE(nLength);
+            CString str;
+            for (int i = 0; i < nLength; ++i) str += static_cast<char16_t>(u'a' + i % 26);
+            dlg.m_list.SetItemText(0, 3, str);
+            EXPECT_EQ(dlg.m_list.GetItemText(0, 3), str);
+            int n = dlg.m_comboChoice.AddString(str);
+            EXPECT_EQ(dlg.m_comboChoice.GetLBText(n), str);
+            dlg.m_comboChoice.DeleteString(n);
+        }
+        const CString strWide = CString::FromUtf8("Caf\xC3\xA9 \xE2\x80\x93 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80");
+        dlg.m_list.SetItemText(1, 2, strWide);
+        EXPECT_EQ(dlg.m_list.GetItemText(1, 2), strWide) << "a hidden cell";
+        EXPECT_EQ(dlg.m_comboChoice.GetLBText(dlg.m_comboChoice.AddString(strWide)), strWide);
+        EXPECT_EQ(dlg.m_comboChoice.FindStringExact(-1, strWide), 3);
+        w.Cancel();
+    });
 }

@@ -1,7 +1,8 @@
 // The window layer beneath the controls: windows of the module's own class
 // created through their object from the first message, the exception barrier
 // of window and dialog procedures, tooltips, the registry key, the file
-// dialog's filter and a file dialog driven to a choice.
+// dialog's filter, a file dialog and a colour dialog driven to a choice, and
+// the driver's mouse and pixels on a popup.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -415,4 +416,19 @@ TEST(WindowLayer, TheDriversMouseAndPixelsReachAPopupOfTheModulesOwnClass)
     EXPECT_EQ(popup.m_nReleases, 1);
     EXPECT_EQ(::GetCapture(), nullptr);
     popup.DestroyWindow();
+}
+
+TEST(ColorDialog, TheColourChosenComesBack)
+{
+    CColorDialog dlg(RGB(0xC0, 0xC0, 0xC0), CC_FULLOPEN);
+    INT_PTR nResult = CModalDriver::Run(CWindowMatch::Class(L"#32770"), [&] { return dlg.DoModal(); },
+                                        [&](CModalWindow& w) {
+                                            // The red, green and blue boxes of the full dialog.
+                                            ::SetDlgItemTextW(w.Handle(), 706, L"18");
+                                            ::SetDlgItemTextW(w.Handle(), 707, L"52");
+                                            ::SetDlgItemTextW(w.Handle(), 708, L"86");
+                                            w.Click(IDOK, "OK");
+                                        });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(dlg.GetColor(), RGB(18, 52, 86));
 }

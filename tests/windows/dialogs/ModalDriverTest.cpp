@@ -26,6 +26,13 @@ TEST(ModalDriver, FailuresNameTheControlAndTheExpectedAndActualState)
         EXPECT_NONFATAL_FAILURE(g_pWindow->ExpectText(IDC_TEST_TEXT, "text box", u"hello"),
                                 "control 1002 (text box): expected text \"hello\", actual \"\"");
         EXPECT_NONFATAL_FAILURE(g_pWindow->Control(4711, "no such control"), "control 4711 (no such control): missing");
+        EXPECT_NONFATAL_FAILURE(g_pWindow->ComboSelect(IDC_TEST_CHOICE, "choice list", u"four"),
+                                "control 1003 (choice list): no entry \"four\"");
+        EXPECT_NONFATAL_FAILURE(g_pWindow->ComboSelect(IDC_TEST_CHOICE, "choice list", 3),
+                                "control 1003 (choice list): no entry 3 (0 entries)");
+        EXPECT_NONFATAL_FAILURE(g_pWindow->ComboType(IDC_TEST_CHOICE, "choice list", u"x"),
+                                "control 1003 (choice list): has no edit box to type into");
+        EXPECT_NONFATAL_FAILURE(g_pWindow->Page(), "the window shows no property page");
         g_pWindow = nullptr;
         w.Cancel();
     });

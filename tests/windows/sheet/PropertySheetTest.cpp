@@ -388,3 +388,37 @@ TEST_F(PropertySheetTest, OpensOnTheStartPageItWasBuiltWith)
     EXPECT_EQ(one.m_log.nOnOK, 0) << "the first page was never shown";
     EXPECT_EQ(two.m_log.nOnOK, 1);
 }
+
+TEST_F(PropertySheetTest, ADialogOpenedFromAPageIsOwnedByTheSheetWhichWaitsForIt)
+{
+    INT_PTR nResult = Run([&](CModalWindow& w) {
+        CDialog dlg(IDD_TEST_EXCHANGE);
+        INT_PTR nInner = CModalDriver::Run(L"Exchange Test", [&] { return dlg.DoModal(); }, [&](CModalWindow& d) {
+            EXPECT_EQ(::GetWindow(d.Handle(), GW_OWNER), w.Handle()) << "owned by the sheet";
+            EXPECT_FALSE(::IsWindowEnabled(w.Handle())) << "the sheet takes input while its dialog is open";
+            d.Click(IDOK, "OK");
+        });
+        EXPECT_EQ(nInner, IDOK);
+        EXPECT_TRUE(::IsWindowEnabled(w.Handle()));
+        EXPECT_TRUE(w.IsOpen()) << "the inner dialog's OK ended the sheet";
+        w.Click(IDOK, "OK");
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(m_one.m_log.nOnOK, 1);
+}
+
+TEST(PropertySheet, HelpIsEnabledOnlyOnPagesFlaggedAsHavingHelp)
+{
+    CPageOne one;
+    CPropertyPage plain(IDD_TEST_PAGE_TWO);
+    CPropertySheet sheet(u"Ordalen");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+    sheet.AddPage(&one);
+    sheet.AddPage(&plain);
+    CModalDriver::Run(CWindowMatch::Sheet(L"Ordalen"), [&] { return sheet.DoModal(); }, [&](CModalWindow& w) {
+        w.ExpectEnabled(IDHELP, "Help", true);
+        w.SelectTab(1);
+        w.ExpectEnabled(IDHELP, "Help", false);
+        w.Cancel();
+    });
+}
