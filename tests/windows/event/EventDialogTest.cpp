@@ -50,45 +50,26 @@ CXmlElement* Add(CXmlElement* pParent, const char16_t* pszTag, const char16_t* p
     return p;
 }
 
-// The selected item's text of a combo box; empty for none.
-CString ComboSelection(CModalWindow& w, int nId, const char* pszName)
+// The selected entry's text of a combo box; empty for none.
+CString ComboSelectionText(CModalWindow& w, int nId, const char* pszName)
 {
-    HWND h = w.Control(nId, pszName);
-    int nIndex = h ? static_cast<int>(::SendMessageW(h, CB_GETCURSEL, 0, 0)) : -1;
-    if (nIndex < 0) return CString();
-    wchar_t buf[512] = {0};
-    ::SendMessageW(h, CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buf));
-    return FromWinText(buf);
+    int nIndex = w.ComboSelection(nId, pszName);
+    std::vector<CString> items = w.ComboItems(nId, pszName);
+    return nIndex >= 0 && nIndex < static_cast<int>(items.size()) ? items[nIndex] : CString();
 }
 
-std::vector<std::string> ComboItems(CModalWindow& w, int nId, const char* pszName)
-{
-    std::vector<std::string> items;
-    HWND h = w.Control(nId, pszName);
-    int nCount = h ? static_cast<int>(::SendMessageW(h, CB_GETCOUNT, 0, 0)) : 0;
-    for (int i = 0; i < nCount; ++i) {
-        wchar_t buf[512] = {0};
-        ::SendMessageW(h, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf));
-        items.push_back(FromWinText(buf).ToUtf8());
-    }
-    return items;
-}
-
-// What a person's choice in a drop-down list does: the selection, then its notification.
-void ChooseComboItem(CModalWindow& w, int nId, const char* pszName, int nIndex)
+// Text typed over the whole content of an edit box, or of a drop-down's edit
+// box, as a person who selected it all first.
+void TypeOver(CModalWindow& w, int nId, const char* pszName, const CString& strText)
 {
     HWND h = w.Control(nId, pszName);
     if (!h) return;
-    ::SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
-    ::SendMessageW(w.Handle(), WM_COMMAND, MAKEWPARAM(nId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
-    w.Pump();
-}
-
-// Text typed into an edit box or the edit box of a combo.
-void TypeText(CModalWindow& w, int nId, const char* pszName, const wchar_t* pszText)
-{
-    if (HWND h = w.Control(nId, pszName)) ::SetWindowTextW(h, pszText);
-    w.Pump();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (::GetComboBoxInfo(h, &info) && info.hwndItem) h = info.hwndItem;
+    ::SetFocus(h);
+    ::SendMessageW(h, EM_SETSEL, 0, -1);
+    w.Type(strText);
 }
 
 CString CueBanner(CModalWindow& w, int nId, const char* pszName)
@@ -109,7 +90,7 @@ int FocusedId(CModalWindow& w)
 
 void ExpectPageMode(CModalWindow& w, const CString& strPage)
 {
-    EXPECT_EQ(ComboSelection(w, IDC_EVENT_LINK_KIND, kLinkKind), u"Page in this project");
+    EXPECT_EQ(ComboSelectionText(w, IDC_EVENT_LINK_KIND, kLinkKind), u"Page in this project");
     w.ExpectText(IDC_EVENT_LINK_LABEL, kLinkLabel, u"&Page:");
     w.ExpectVisible(IDC_EVENT_PAGE, kPage, true);
     w.ExpectVisible(IDC_EVENT_SELECT_PAGE, kSelect, true);
@@ -120,7 +101,7 @@ void ExpectPageMode(CModalWindow& w, const CString& strPage)
 
 void ExpectExternalMode(CModalWindow& w, const CString& strUrl)
 {
-    EXPECT_EQ(ComboSelection(w, IDC_EVENT_LINK_KIND, kLinkKind), u"External web address");
+    EXPECT_EQ(ComboSelectionText(w, IDC_EVENT_LINK_KIND, kLinkKind), u"External web address");
     w.ExpectText(IDC_EVENT_LINK_LABEL, kLinkLabel, u"&URL:");
     w.ExpectVisible(IDC_EVENT_URL, kUrl, true);
     w.ExpectVisible(IDC_EVENT_PAGE, kPage, false);
@@ -176,10 +157,10 @@ TEST_F(EventDialogTest, NewEventOpensInPageModeWithThePlaceholderAndOkGivesNoLin
     INT_PTR nResult = Run([&](CModalWindow& w) {
         ExpectPageMode(w, kPlaceholder);
         EXPECT_EQ(FocusedId(w), IDC_EVENT_START_DATE) << "the focus starts in the first box";
-        EXPECT_EQ(ComboItems(w, IDC_EVENT_LINK_KIND, kLinkKind),
-                  (std::vector<std::string>{"External web address", "Page in this project"}));
-        EXPECT_EQ(ComboItems(w, IDC_EVENT_TARGET, kTarget),
-                  (std::vector<std::string>{"_blank", "_self", "_parent", "_top"}));
+        EXPECT_EQ(w.ComboItems(IDC_EVENT_LINK_KIND, kLinkKind),
+                  (std::vector<CString>{u"External web address", u"Page in this project"}));
+        EXPECT_EQ(w.ComboItems(IDC_EVENT_TARGET, kTarget),
+                  (std::vector<CString>{u"_blank", u"_self", u"_parent", u"_top"}));
         EXPECT_EQ(CueBanner(w, IDC_EVENT_START_DATE, kStartDate), u"YYYY-MM-DD");
         EXPECT_EQ(CueBanner(w, IDC_EVENT_END_DATE, kEndDate), u"YYYY-MM-DD");
         EXPECT_EQ(CueBanner(w, IDC_EVENT_START_TIME, kStartTime), u"HH:MM");
@@ -201,7 +182,7 @@ TEST_F(EventDialogTest, NewEventOpensInPageModeWithThePlaceholderAndOkGivesNoLin
 TEST_F(EventDialogTest, SwitchingANewEventToExternalFillsThePresetAndOkKeepsIt)
 {
     INT_PTR nResult = Run([&](CModalWindow& w) {
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
         ExpectExternalMode(w, u"http://");
         EXPECT_EQ(FocusedId(w), IDC_EVENT_URL) << "the focus goes into the URL box";
         w.Click(IDOK, kOk);
@@ -256,11 +237,11 @@ INSTANTIATE_TEST_SUITE_P(All, EventDialogOpenTest, ::testing::ValuesIn(kOpenCase
 TEST_F(EventDialogTest, AChosenPageKeepsTheTypedTitleAndSurvivesASwitchToExternal)
 {
     INT_PTR nResult = Run([&](CModalWindow& w) {
-        TypeText(w, IDC_EVENT_TITLE, kTitle, L"Summer party");
+        TypeOver(w, IDC_EVENT_TITLE, kTitle, u"Summer party");
         ChoosePage(w, u"Program");
         ExpectPageMode(w, u"Program");
         w.ExpectText(IDC_EVENT_TITLE, kTitle, u"Summer party");
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
         ExpectExternalMode(w, u"./news/program.html");
         w.Click(IDOK, kOk);
     });
@@ -290,7 +271,7 @@ TEST_F(EventDialogTest, CancelledPageChoiceKeepsTheLinkAndWhatWasTyped)
 {
     m_dlg.m_strUrl = u"./about.html";
     INT_PTR nResult = Run([&](CModalWindow& w) {
-        TypeText(w, IDC_EVENT_START_TIME, kStartTime, L"19:30");
+        TypeOver(w, IDC_EVENT_START_TIME, kStartTime, u"19:30");
         SelectPage(w, [&](CModalWindow& pick) { pick.Cancel(); });
         ExpectPageMode(w, u"about");
         w.ExpectText(IDC_EVENT_START_TIME, kStartTime, u"19:30");
@@ -305,14 +286,14 @@ TEST_F(EventDialogTest, SwitchingFromExternalToPageDiscardsTheTypedAddress)
 {
     m_dlg.m_strUrl = u"https://example.org";
     INT_PTR nResult = Run([&](CModalWindow& w) {
-        TypeText(w, IDC_EVENT_URL, kUrl, L"https://example.org/typed");
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 1);
+        TypeOver(w, IDC_EVENT_URL, kUrl, u"https://example.org/typed");
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 1);
         ExpectPageMode(w, kPlaceholder);
         EXPECT_EQ(FocusedId(w), IDC_EVENT_SELECT_PAGE) << "the focus goes to Select...";
         // Back to external: the preset, not the discarded address.
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
         ExpectExternalMode(w, u"http://");
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 1);
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 1);
         w.Click(IDOK, kOk);
     });
     EXPECT_EQ(nResult, IDOK);
@@ -330,8 +311,8 @@ TEST_F(EventDialogTest, HiddenFieldsAndTheTargetChoiceLeaveTheEventAsItWas)
     m_dlg.m_strUrl = u"https://example.org/concert";
     INT_PTR nResult = Run([&](CModalWindow& w) {
         w.ExpectText(IDC_EVENT_END_DATE, kEndDate, u"2026-07-02");
-        ChooseComboItem(w, IDC_EVENT_TARGET, kTarget, 3);
-        TypeText(w, IDC_EVENT_TARGET, kTarget, L"frame1");
+        w.ComboSelect(IDC_EVENT_TARGET, kTarget, 3);
+        TypeOver(w, IDC_EVENT_TARGET, kTarget, u"frame1");
         w.Click(IDOK, kOk);
     });
     EXPECT_EQ(nResult, IDOK);
@@ -348,14 +329,14 @@ TEST_F(EventDialogTest, EscapeDiscardsTheEditsAndEnterKeepsThem)
 {
     m_dlg.m_strTitle = u"Concert";
     INT_PTR nResult = Run([&](CModalWindow& w) {
-        TypeText(w, IDC_EVENT_TITLE, kTitle, L"Changed");
+        TypeOver(w, IDC_EVENT_TITLE, kTitle, u"Changed");
         w.PressKey(IDC_EVENT_TITLE, kTitle, VK_ESCAPE);
     });
     EXPECT_EQ(nResult, IDCANCEL);
     EXPECT_EQ(m_dlg.m_strTitle, u"Concert");
 
     nResult = Run([&](CModalWindow& w) {
-        TypeText(w, IDC_EVENT_TITLE, kTitle, L"Changed");
+        TypeOver(w, IDC_EVENT_TITLE, kTitle, u"Changed");
         w.PressKey(IDC_EVENT_TITLE, kTitle, VK_RETURN);
     });
     EXPECT_EQ(nResult, IDOK);
@@ -365,27 +346,39 @@ TEST_F(EventDialogTest, EscapeDiscardsTheEditsAndEnterKeepsThem)
 TEST_F(EventDialogTest, TabVisitsTheShownControlsInTemplateOrder)
 {
     Run([&](CModalWindow& w) {
-        auto tabOrder = [&] {
-            std::vector<int> ids;
-            HWND hFirst = ::GetDlgItem(w.Handle(), IDC_EVENT_START_DATE);
-            HWND h = hFirst;
-            do {
-                ids.push_back(::GetDlgCtrlID(h));
-                h = ::GetNextDlgTabItem(w.Handle(), h, FALSE);
-            } while (h && h != hFirst && ids.size() < 32);
-            return ids;
-        };
-        EXPECT_EQ(tabOrder(), (std::vector<int>{IDC_EVENT_START_DATE, IDC_EVENT_START_TIME, IDC_EVENT_END_TIME,
-                                                IDC_EVENT_TITLE, IDOK, IDCANCEL, IDC_EVENT_LINK_KIND,
-                                                IDC_EVENT_PAGE, IDC_EVENT_SELECT_PAGE, IDC_EVENT_TARGET}))
+        ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
+        EXPECT_EQ(w.TabOrder(10), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE, IDOK,
+                                                    IDCANCEL, IDC_EVENT_LINK_KIND, IDC_EVENT_PAGE,
+                                                    IDC_EVENT_SELECT_PAGE, IDC_EVENT_TARGET, IDC_EVENT_START_DATE}))
             << "page mode";
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
-        EXPECT_EQ(tabOrder(), (std::vector<int>{IDC_EVENT_START_DATE, IDC_EVENT_START_TIME, IDC_EVENT_END_TIME,
-                                                IDC_EVENT_TITLE, IDOK, IDCANCEL, IDC_EVENT_LINK_KIND,
-                                                IDC_EVENT_URL, IDC_EVENT_TARGET}))
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
+        EXPECT_EQ(w.TabOrder(9), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE, IDOK,
+                                                   IDCANCEL, IDC_EVENT_LINK_KIND, IDC_EVENT_URL, IDC_EVENT_TARGET,
+                                                   IDC_EVENT_START_DATE}))
             << "external mode";
         w.Cancel();
     });
+}
+
+TEST_F(EventDialogTest, MnemonicsReachTheSharedPlaceAndSelect)
+{
+    INT_PTR nResult = Run([&](CModalWindow& w) {
+        w.AltKey(L'p');
+        EXPECT_EQ(FocusedId(w), IDC_EVENT_PAGE) << "Alt+P: the page box after its label";
+        CModalDriver::Run(L"Select Page", [&] { w.AltKey(L's'); return INT_PTR(0); }, [&](CModalWindow& pick) {
+            pick.TreeSelect(IDC_PAGE_TREE, kPageTree, pick.TreeFind(IDC_PAGE_TREE, kPageTree, u"About"));
+            pick.Key(VK_RETURN);
+        });
+        ExpectPageMode(w, u"About");
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
+        w.AltKey(L'u');
+        EXPECT_EQ(FocusedId(w), IDC_EVENT_URL) << "Alt+U: the URL box after its label";
+        w.Key(VK_RETURN);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(m_dlg.m_strUrl, u"./about.html");
 }
 
 TEST_F(EventDialogTest, ControlsSitAtTheirTemplatePlaces)
@@ -452,8 +445,8 @@ TEST_F(EventDialogTest, ScreenshotsOfBothModes)
     m_dlg.m_strStartTime = u"19:30";
     Run([&](CModalWindow& w) {
         w.Screenshot("event-page-mode");
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
-        TypeText(w, IDC_EVENT_URL, kUrl, L"https://example.org/summer");
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        TypeOver(w, IDC_EVENT_URL, kUrl, u"https://example.org/summer");
         w.Screenshot("event-external-mode");
         w.Cancel();
     });
@@ -477,29 +470,29 @@ TEST_F(EventDialogTest, OkRemembersATypedAddressButNotThePresetAPageOrACancelled
         return CModalDriver::Run(L"Event", [&] { return dlg.DoModal(); }, script);
     };
     EXPECT_EQ(runNew([&](CModalWindow& w) {
-                  ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+                  w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
                   w.Click(IDOK, kOk);
               }),
               IDOK);
     EXPECT_EQ(HistoryEntry(0), u"<none>") << "the bare preset is not remembered";
 
     runNew([&](CModalWindow& w) {
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
-        TypeText(w, IDC_EVENT_URL, kUrl, L"  https://example.org/a  ");
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        TypeOver(w, IDC_EVENT_URL, kUrl, u"  https://example.org/a  ");
         w.Click(IDOK, kOk);
     });
     EXPECT_EQ(HistoryEntry(0), u"https://example.org/a|");
 
     runNew([&](CModalWindow& w) {
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
-        TypeText(w, IDC_EVENT_URL, kUrl, L"https://example.org/cancelled");
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        TypeOver(w, IDC_EVENT_URL, kUrl, u"https://example.org/cancelled");
         w.Cancel();
     });
     runNew([&](CModalWindow& w) {
-        EXPECT_EQ(ComboItems(w, IDC_EVENT_URL, kUrl), std::vector<std::string>{"https://example.org/a"})
+        EXPECT_EQ(w.ComboItems(IDC_EVENT_URL, kUrl), std::vector<CString>{u"https://example.org/a"})
             << "the next editor offers the remembered address";
         ChoosePage(w, u"About");
-        ChooseComboItem(w, IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
         w.ExpectText(IDC_EVENT_URL, kUrl, u"./about.html");
         w.Click(IDOK, kOk);
     });
@@ -542,7 +535,7 @@ TEST(EventEditExport, TheModuleEditsTheFieldsOverTheObjectsSiteTree)
     int nResult = static_cast<int>(CModalDriver::Run(L"Event", [&] { return pfnEdit(pObject, nullptr, &fields); },
                                                      [&](CModalWindow& w) {
                                                          ExpectPageMode(w, u"about");
-                                                         TypeText(w, IDC_EVENT_TITLE, kTitle, L"Changed");
+                                                         TypeOver(w, IDC_EVENT_TITLE, kTitle, u"Changed");
                                                          w.Cancel();
                                                      }));
     EXPECT_EQ(nResult, 2);
@@ -550,7 +543,7 @@ TEST(EventEditExport, TheModuleEditsTheFieldsOverTheObjectsSiteTree)
 
     nResult = static_cast<int>(CModalDriver::Run(L"Event", [&] { return pfnEdit(pObject, nullptr, &fields); },
                                                  [&](CModalWindow& w) {
-                                                     TypeText(w, IDC_EVENT_TITLE, kTitle, L"A longer title than fits");
+                                                     TypeOver(w, IDC_EVENT_TITLE, kTitle, u"A longer title than fits");
                                                      w.Click(IDOK, kOk);
                                                  }));
     EXPECT_EQ(nResult, 1);
