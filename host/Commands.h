@@ -19,6 +19,7 @@ struct CHostCommand {
 int RunEditEvent(CModuleLoader& module, const std::vector<std::string>& args);
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPage(CModuleLoader& module, const std::vector<std::string>& args);
+int RunProperties(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPickColour(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPreview(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args);
@@ -30,6 +31,7 @@ extern const char kInfoHelp[];
 extern const char kPageHelp[];
 extern const char kPickColourHelp[];
 extern const char kPreviewHelp[];
+extern const char kPropertiesHelp[];
 extern const char kSelectPageHelp[];
 extern const char kSiteHelp[];
 extern const char kTablesHelp[];

@@ -22,3 +22,17 @@ bool WriteWholeFile(const std::string& strPath, const std::string& strBytes)
     bool bOk = std::fwrite(strBytes.data(), 1, strBytes.size(), f) == strBytes.size();
     return std::fclose(f) == 0 && bOk;
 }
+
+bool ReplaceWholeFile(const std::string& strPath, const std::string& strBytes)
+{
+    // Beside the target, so that the rename stays on one file system.
+    const std::string strTemporary = strPath + ".part";
+    std::FILE* f = OpenFileForWriting(strTemporary);
+    if (!f) return false;
+    bool bOk = std::fwrite(strBytes.data(), 1, strBytes.size(), f) == strBytes.size();
+    bOk = std::fflush(f) == 0 && bOk;
+    bOk = std::fclose(f) == 0 && bOk;
+    if (bOk && RenameOver(strTemporary, strPath)) return true;
+    RemoveFile(strTemporary);
+    return false;
+}

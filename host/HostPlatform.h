@@ -21,3 +21,11 @@ std::FILE* OpenFileForWriting(const std::string& strPath);
 bool MakeDirectories(const std::string& strPath);
 // The path separator the platform writes.
 char PathSeparator();
+// Writes the bytes to a temporary file beside strPath, flushed, then renames it
+// over strPath. False on any failure: strPath is then untouched and the
+// temporary file removed.
+bool ReplaceWholeFile(const std::string& strPath, const std::string& strBytes);
+// Renames strFrom to strTo, replacing strTo; false when the system refuses.
+bool RenameOver(const std::string& strFrom, const std::string& strTo);
+// Removes the file; false when it cannot be removed.
+bool RemoveFile(const std::string& strPath);

@@ -39,3 +39,10 @@ bool MakeDirectories(const std::string& strPath)
 }
 
 char PathSeparator() { return '/'; }
+
+bool RenameOver(const std::string& strFrom, const std::string& strTo)
+{
+    return std::rename(strFrom.c_str(), strTo.c_str()) == 0;
+}
+
+bool RemoveFile(const std::string& strPath) { return std::remove(strPath.c_str()) == 0; }

@@ -43,3 +43,11 @@ bool MakeDirectories(const std::string& strPath)
 }
 
 char PathSeparator() { return '\\'; }
+
+bool RenameOver(const std::string& strFrom, const std::string& strTo)
+{
+    return ::MoveFileExW(WinText(CString::FromUtf8(strFrom)), WinText(CString::FromUtf8(strTo)),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool RemoveFile(const std::string& strPath) { return ::DeleteFileW(WinText(CString::FromUtf8(strPath))) != 0; }

@@ -54,15 +54,6 @@ const char kWho[] = "ordalen-host page";
 
 int Usage(const std::string& strMessage) { return PrintError(kWho, strMessage, EXIT_USAGE); }
 
-// Decimal, "-" allowed, in int's range.
-bool ParseInt(const std::string& s, int& rValue)
-{
-    long long n;
-    if (!ParseInteger(CString::FromUtf8(s).View(), INT32_MIN, INT32_MAX, NUMBER_NO_PLUS, n)) return false;
-    rValue = static_cast<int>(n);
-    return true;
-}
-
 int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
 {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -77,7 +68,7 @@ int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
         else if (a == "--block") o.m_blocks.push_back(v);
         else if (a == "--save-block") o.m_saveBlocks.push_back(v);
         else if (a == "--site") o.m_strSite = v;
-        else if (!ParseInt(v, o.m_nBreakpoint)) return Usage("--breakpoint needs a whole number, not '" + v + "'");
+        else if (!ParseIntArgument(v, o.m_nBreakpoint)) return Usage("--breakpoint needs a whole number, not '" + v + "'");
         else o.m_bBreakpoint = true;
     }
     if (o.m_strOut.empty() && o.m_saveBlocks.empty()) return Usage("--out DIR is required (see --help)");

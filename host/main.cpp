@@ -15,6 +15,8 @@ const CHostCommand kCommands[] = {
     {"page", "write a page holding new objects or objects restored from their blocks", RunPage, kPageHelp},
     {"pick-colour", "try the colour picker in a small window and print the colour", RunPickColour, kPickColourHelp},
     {"preview", "draw a new object's design-time picture into a .bmp file", RunPreview, kPreviewHelp},
+    {"properties", "run an object's property sheet over its block and write it back after OK", RunProperties,
+     kPropertiesHelp},
     {"select-page", "run the page selection dialog over a site text", RunSelectPage, kSelectPageHelp},
     {"site", "print the tree an object reads from a site structure text", RunSite, kSiteHelp},
     {"tables", "list the tables of an Access database as the General page does", RunTables, kTablesHelp},

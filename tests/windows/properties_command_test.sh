@@ -1,0 +1,64 @@
+#!/bin/sh
+# ordalen-host.exe properties as a person uses it, under Xvfb: the sheet on a
+# block file, driven by real keys (xdotool). Enter is OK, Escape is Cancel,
+# Alt+D reaches the data source list.
+# usage: properties_command_test.sh WORKDIR WINE-LAUNCHER HOST-EXE BLOCK-EXE
+set -u
+data=$(cd "$(dirname "$0")/../data" && pwd)
+work=$1 wine_run=$2 host=$3 block_tool=$4
+rm -rf "$work"
+mkdir -p "$work"
+export work wine_run host block_tool data
+exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    status=0
+    fail() { echo "FAIL: $*"; status=1; }
+    # No window manager: Wine draws its own frames and gives an activated window the focus.
+    for v in Decorated Managed; do
+        "$wine_run" reg add "HKCU\\Software\\Wine\\X11 Driver" /v $v /d N /f >/dev/null 2>&1
+    done
+    winpath() { printf "Z:%s" "$1" | tr / "\\\\"; }
+    # Runs the sheet on $1, waits for it, types the keys $2..., waits for the end;
+    # the exit code lands in $work/rc.
+    run_sheet() {
+        file=$1; shift
+        "$wine_run" "$host" properties --block "$(winpath "$file")" >"$work/out.txt" 2>"$work/err.txt" &
+        pid=$!
+        win=""
+        for i in $(seq 1 150); do
+            win=$(xdotool search --onlyvisible --name "^Ordalen\$" 2>/dev/null | head -n 1)
+            [ -n "$win" ] && break
+            sleep 0.2
+        done
+        if [ -z "$win" ]; then
+            kill $pid 2>/dev/null; wait $pid; echo $? >"$work/rc"
+            fail "no sheet appeared for $file: $(cat "$work/err.txt")"; return
+        fi
+        sleep 1
+        xdotool windowfocus --sync "$win" 2>/dev/null || true
+        for k in "$@"; do xdotool key "$k"; sleep 0.3; done
+        wait $pid
+        echo $? >"$work/rc"
+    }
+    cp "$data/new-object.block" "$work/enter.block"
+    run_sheet "$work/enter.block" Return
+    [ "$(cat "$work/rc")" = 0 ] || fail "Enter: exit code $(cat "$work/rc"), expected 0: $(cat "$work/err.txt")"
+    cmp -s "$data/new-object.block" "$work/enter.block" || fail "Enter on an unchanged sheet changed the block"
+    [ -e "$work/enter.block.part" ] && fail "the temporary file was left behind"
+
+    cp "$data/edited-object.block" "$work/escape.block"
+    touch -d "2001-01-01 00:00:00" "$work/escape.block"
+    run_sheet "$work/escape.block" Escape
+    [ "$(cat "$work/rc")" = 1 ] || fail "Escape: exit code $(cat "$work/rc"), expected 1"
+    cmp -s "$data/edited-object.block" "$work/escape.block" || fail "Escape changed the block"
+    [ "$(date -r "$work/escape.block" +%Y)" = 2001 ] || fail "Escape rewrote the block file"
+
+    # Alt+D focuses the data source list (kind "(none)" shows no box before it);
+    # Up chooses "JSON (online)", Enter takes it.
+    cp "$data/new-object.block" "$work/keys.block"
+    run_sheet "$work/keys.block" alt+d Up Return
+    [ "$(cat "$work/rc")" = 0 ] || fail "Alt+D Up Enter: exit code $(cat "$work/rc")"
+    "$wine_run" "$block_tool" show "$(winpath "$work/keys.block")" >"$work/show.txt" 2>&1
+    grep -q "^m_nDataSource=4" "$work/show.txt" || fail "Alt+D Up Enter did not choose JSON: $(grep m_nDataSource "$work/show.txt")"
+    [ $status = 0 ] && echo "properties command: Enter, Escape and Alt+D behave"
+    exit $status
+'

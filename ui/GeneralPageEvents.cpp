@@ -1,0 +1,62 @@
+#include "ui/GeneralPageEvents.h"
+
+#include "core/TextFunctions.h"
+
+const char16_t* const kEventColumnHeaders[EVENT_COLUMN_COUNT] = {
+    u"Name", u"Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL",
+};
+
+bool operator==(const CEventRow& a, const CEventRow& b)
+{
+    for (int i = 0; i < EVENT_COLUMN_COUNT; ++i)
+        if (a.aCells[i] != b.aCells[i]) return false;
+    return a.strDescription == b.strDescription;
+}
+
+CEventRow RowFromRecord(const CString& strRecord)
+{
+    CEventRow row;
+    for (int i = 0; i < EVENT_COLUMN_COUNT; ++i) row.aCells[i] = ExtractField(strRecord, i, u'|');
+    row.strDescription = ExtractField(strRecord, EVENT_COLUMN_COUNT, u'|');
+    return row;
+}
+
+CString RecordFromRow(const CEventRow& row)
+{
+    CString strRecord = row.aCells[0];
+    for (int i = 1; i < EVENT_COLUMN_COUNT; ++i) {
+        strRecord += u'|';
+        strRecord += row.aCells[i];
+    }
+    if (!row.strDescription.IsEmpty()) {
+        strRecord += u'|';
+        strRecord += row.strDescription;
+    }
+    return strRecord;
+}
+
+void LoadEventRows(IEventList& list, const CStringArray& events)
+{
+    for (const CString& strRecord : events) list.InsertRow(list.GetRowCount(), RowFromRecord(strRecord));
+}
+
+void SaveEventRows(const IEventList& list, CStringArray& rEvents)
+{
+    rEvents.RemoveAll();
+    int nCount = list.GetRowCount();
+    rEvents.Reserve(nCount);
+    for (int i = 0; i < nCount; ++i) rEvents.Add(RecordFromRow(list.GetRow(i)));
+}
+
+bool MoveSelectedRow(IEventList& list, bool bUp)
+{
+    int nSelected = list.GetSelectedRow();
+    if (nSelected < 0) return false;
+    if (bUp ? nSelected == 0 : nSelected >= list.GetRowCount() - 1) return false;
+    CEventRow row = list.GetRow(nSelected);
+    list.DeleteRow(nSelected);
+    int nTarget = bUp ? nSelected - 1 : nSelected + 1;
+    list.InsertRow(nTarget, row);
+    list.SelectRow(nTarget);
+    return true;
+}

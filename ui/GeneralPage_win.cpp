@@ -1,0 +1,295 @@
+#include "ui/GeneralPage_win.h"
+
+#include <algorithm>
+
+#include "core/TextFunctions.h"
+#include "datasource/TableList.h"
+#include "platform/CommonDialogs_win.h"
+#include "platform/Handles_win.h"
+#include "resources/resource.h"
+#include "ui/EventDialog_win.h"
+#include "ui/GeneralPageEvents.h"
+#include "ui/GeneralPageRules.h"
+#include "ui/HelpFile_win.h"
+#include "ui/TableComboBox_win.h"
+
+BEGIN_MESSAGE_TABLE(CGeneralPage, CPropertyPage)
+    ON_CONTROL_CODE(CBN_SELCHANGE, IDC_GENERAL_DATA_SOURCE, &CGeneralPage::OnSelchangeDataSource)
+    ON_CONTROL_CODE(CBN_SELCHANGE, IDC_GENERAL_TABLE, &CGeneralPage::OnSelchangeTable)
+    ON_BUTTON_CLICKED(IDC_GENERAL_BROWSE, &CGeneralPage::OnBrowse)
+    ON_BUTTON_CLICKED(IDC_GENERAL_ADD, &CGeneralPage::OnAddEvent)
+    ON_BUTTON_CLICKED(IDC_GENERAL_EDIT, &CGeneralPage::OnEditEvent)
+    ON_BUTTON_CLICKED(IDC_GENERAL_DELETE, &CGeneralPage::OnDeleteEvent)
+    ON_BUTTON_CLICKED(IDC_GENERAL_MOVE_UP, &CGeneralPage::OnMoveUp)
+    ON_BUTTON_CLICKED(IDC_GENERAL_MOVE_DOWN, &CGeneralPage::OnMoveDown)
+    ON_NOTIFY_CODE(NM_DBLCLK, IDC_GENERAL_EVENTS, &CGeneralPage::OnDblclkEventList)
+END_MESSAGE_TABLE()
+
+namespace {
+
+const char16_t* const kDataSourceItems[] = {
+    u"CSV (local)", u"CSV (online)", u"MySQL (online)", u"MS Access Database (local)", u"JSON (online)", u"(none)",
+};
+const char16_t* const kDisplayModeItems[] = {u"false", u"true"};
+
+// The page's controls as the visibility rule sees them.
+class CPageSourceControls : public ISourceControls {
+public:
+    explicit CPageSourceControls(CWnd& page) : m_page(page) {}
+    void Show(int nId, bool bShow) override { ::ShowWindow(m_page.GetDlgItem(nId), bShow ? SW_SHOW : SW_HIDE); }
+    void SetText(int nId, const CString& str) override { m_page.SetDlgItemText(nId, str); }
+
+private:
+    CWnd& m_page;
+};
+
+}  // namespace
+
+// The list view as the row rules see it: seven cells per row, the description
+// in the page's store named by the row's item data.
+class CEventListRows : public IEventList {
+public:
+    explicit CEventListRows(CGeneralPage& page) : m_page(page), m_list(page.m_listEvents) {}
+    int GetRowCount() const override { return m_list.GetItemCount(); }
+    CEventRow GetRow(int nIndex) const override
+    {
+        CEventRow row;
+        if (nIndex < 0 || nIndex >= GetRowCount()) return row;
+        for (int i = 0; i < EVENT_COLUMN_COUNT; ++i) row.aCells[i] = m_list.GetItemText(nIndex, i);
+        size_t nData = static_cast<size_t>(m_list.GetItemData(nIndex));
+        if (nData > 0 && nData <= m_page.m_descriptions.size()) row.strDescription = m_page.m_descriptions[nData - 1];
+        return row;
+    }
+    void InsertRow(int nIndex, const CEventRow& row) override
+    {
+        int nItem = m_list.InsertItem(nIndex, row.aCells[0]);
+        for (int i = 1; i < EVENT_COLUMN_COUNT; ++i) m_list.SetItemText(nItem, i, row.aCells[i]);
+        if (!row.strDescription.IsEmpty()) {
+            m_page.m_descriptions.push_back(row.strDescription);
+            m_list.SetItemData(nItem, m_page.m_descriptions.size());
+        }
+    }
+    void DeleteRow(int nIndex) override { m_list.DeleteItem(nIndex); }
+    int GetSelectedRow() const override { return m_list.GetNextItem(-1, LVNI_SELECTED); }
+    void SelectRow(int nIndex) override
+    {
+        m_list.SetItemState(nIndex, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+
+private:
+    CGeneralPage& m_page;
+    CListCtrl& m_list;
+};
+
+namespace {
+
+// The event editor's fields as a list row writes them.
+void WriteRowFromEditor(const CEventDialog& dlg, CEventRow& row)
+{
+    row.aCells[0] = dlg.m_strTitle;
+    row.aCells[1] = dlg.m_strStartDate;
+    row.aCells[2] = dlg.m_strStartTime;
+    row.aCells[3] = dlg.m_strEndDate;
+    row.aCells[4] = dlg.m_strEndTime;
+    row.aCells[5] = FormatColor(static_cast<int>(dlg.m_crColor));
+    row.aCells[6] = dlg.m_strUrl;
+}
+
+// The room column c's caption takes in the header's own font, with the
+// header's margins. Some list views size a column for its caption in the
+// list's font, which cuts a caption drawn in a wider header font.
+int HeaderTextWidth(CListCtrl& list, int c)
+{
+    HWND hHeader = list.GetHeaderCtrl();
+    if (!hHeader) return 0;
+    wchar_t szText[128] = {0};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = szText;
+    item.cchTextMax = 128;
+    if (!Header_GetItem(hHeader, c, &item)) return 0;
+    CWindowDC dc(hHeader);
+    if (!dc.Get()) return 0;
+    HFONT hFont = reinterpret_cast<HFONT>(::SendMessageW(hHeader, WM_GETFONT, 0, 0));
+    CSelectObjectScope font(dc.Get(), hFont ? static_cast<HGDIOBJ>(hFont) : ::GetStockObject(DEFAULT_GUI_FONT));
+    SIZE size{};
+    if (!::GetTextExtentPoint32W(dc.Get(), szText, lstrlenW(szText), &size)) return 0;
+    int nMargin = static_cast<int>(::SendMessageW(hHeader, HDM_GETBITMAPMARGIN, 0, 0));
+    return size.cx + 2 * std::max(nMargin, 6) + 2;
+}
+
+void AddItems(HWND hCombo, const char16_t* const* ppszItems, size_t nCount)
+{
+    for (size_t i = 0; i < nCount; ++i)
+        ::SendMessageW(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ppszItems[i]));
+}
+
+}  // namespace
+
+CGeneralPage::CGeneralPage() : CPropertyPage(IDD_GENERAL) {}
+
+BOOL CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    HandleHelpNotify(lParam);
+    return CPropertyPage::OnNotify(wParam, lParam, pResult);
+}
+
+void CGeneralPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_GENERAL_EVENTS, m_listEvents);
+    DDX_Control(pDX, IDC_GENERAL_TABLE, m_comboTables);
+    DDX_CBIndex(pDX, IDC_GENERAL_DATA_SOURCE, m_nDataSource);
+    DDX_Text(pDX, IDC_GENERAL_DATA_FILE, m_strDataFile);
+    DDX_Text(pDX, IDC_GENERAL_MYSQL_DATABASE, m_strMySqlDatabase);
+    DDX_Text(pDX, IDC_GENERAL_MYSQL_PASSWORD, m_strMySqlPassword);
+    DDX_Text(pDX, IDC_GENERAL_MYSQL_SERVER, m_strMySqlServer);
+    DDX_Text(pDX, IDC_GENERAL_MYSQL_TABLE, m_strMySqlTable);
+    DDX_Text(pDX, IDC_GENERAL_MYSQL_USER, m_strMySqlUser);
+    DDX_Text(pDX, IDC_GENERAL_DATA_URL, m_strDataUrl);
+    DDX_Text(pDX, IDC_GENERAL_SEPARATOR, m_strSeparator);
+    DDX_Text(pDX, IDC_GENERAL_MYSQL_FILTER, m_strMySqlFilter);
+    DDX_Text(pDX, IDC_GENERAL_MONTH_NAMES, m_strMonthNames);
+    DDX_CBIndex(pDX, IDC_GENERAL_FULL_WIDTH, m_nDisplayMode);
+    DDX_Text(pDX, IDC_GENERAL_DATE_HEADER, m_strDateHeader);
+    DDX_Text(pDX, IDC_GENERAL_EVENT_HEADER, m_strEventHeader);
+    DDX_Text(pDX, IDC_GENERAL_TIME_HEADER, m_strTimeHeader);
+    DDX_Text(pDX, IDC_GENERAL_DAY_NAMES, m_strDayNames);
+}
+
+BOOL CGeneralPage::OnInitDialog()
+{
+    // The two fixed lists exist before the first exchange selects their entries.
+    AddItems(GetDlgItem(IDC_GENERAL_DATA_SOURCE), kDataSourceItems, std::size(kDataSourceItems));
+    AddItems(GetDlgItem(IDC_GENERAL_FULL_WIDTH), kDisplayModeItems, std::size(kDisplayModeItems));
+    CPropertyPage::OnInitDialog();
+    UpdateSourceControls();
+    for (int i = 0; i < EVENT_COLUMN_COUNT; ++i) m_listEvents.InsertColumn(i, kEventColumnHeaders[i], LVCFMT_LEFT);
+    m_listEvents.SetExtendedStyle(m_listEvents.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    CEventListRows rows(*this);
+    LoadEventRows(rows, m_events);
+    AutoSizeColumns(m_listEvents);
+    // End date and colour travel with each row unseen.
+    m_listEvents.SetColumnWidth(EVENT_COLUMN_END_DATE, 0);
+    m_listEvents.SetColumnWidth(EVENT_COLUMN_COLOR, 0);
+    return TRUE;
+}
+
+void CGeneralPage::OnOK()
+{
+    CEventListRows rows(*this);
+    SaveEventRows(rows, m_events);
+    CPropertyPage::OnOK();
+}
+
+void CGeneralPage::UpdateSourceControls()
+{
+    CPageSourceControls controls(*this);
+    ApplySourceVisibility(m_nDataSource, controls);
+    if (ListsTables(m_nDataSource)) FillTableCombo();
+}
+
+void CGeneralPage::FillTableCombo()
+{
+    CTableComboBox combo(m_comboTables);
+    ::FillTableCombo(combo, m_strDataFile, m_strTableName);
+}
+
+void CGeneralPage::AutoSizeColumns(CListCtrl& list)
+{
+    list.SetRedraw(false);
+    int nColumns = list.GetColumnCount();
+    for (int c = 0; c < nColumns; ++c) {
+        list.SetColumnWidth(c, LVSCW_AUTOSIZE);
+        int w1 = list.GetColumnWidth(c);
+        list.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+        int w2 = list.GetColumnWidth(c);
+        list.SetColumnWidth(c, std::max({w1, w2, HeaderTextWidth(list, c), 10}));
+    }
+    list.SetRedraw(true);
+}
+
+void CGeneralPage::OnSelchangeDataSource()
+{
+    // The controls are not reloaded: text typed into any box survives a change of kind.
+    UpdateData(true);
+    UpdateSourceControls();
+}
+
+void CGeneralPage::OnSelchangeTable()
+{
+    CTableComboBox combo(m_comboTables);
+    TakeSelectedTable(combo, m_strTableName);
+}
+
+void CGeneralPage::OnBrowse()
+{
+    bool bAccess = ListsTables(m_nDataSource);
+    CFileDialog dlg(true, bAccess ? L"mdb" : L"csv", bAccess ? L"*.mdb" : L"*.csv", OFN_HIDEREADONLY | OFN_NOVALIDATE,
+                    bAccess ? L"MS Access Database (*.mdb)|*.mdb|All files (*.*)|*.*||"
+                            : L"CSV (*.csv)|*.csv|All files (*.*)|*.*||",
+                    GetSafeHwnd());
+    if (dlg.DoModal() != IDOK) return;
+    UpdateData(true);
+    m_strDataFile = dlg.GetPathName();
+    UpdateData(false);
+    if (ListsTables(m_nDataSource)) FillTableCombo();
+}
+
+void CGeneralPage::OnAddEvent()
+{
+    CEventDialog dlg(GetParent());
+    dlg.m_pSiteStructure = m_pSiteStructure;
+    dlg.m_crColor = kNewEventColor;
+    if (dlg.DoModal() != IDOK) return;
+    CEventRow row;
+    WriteRowFromEditor(dlg, row);
+    CEventListRows rows(*this);
+    rows.InsertRow(rows.GetRowCount(), row);
+}
+
+void CGeneralPage::OnEditEvent()
+{
+    CEventListRows rows(*this);
+    int nSelected = rows.GetSelectedRow();
+    if (nSelected < 0) return;
+    CEventRow row = rows.GetRow(nSelected);
+    CEventDialog dlg(GetParent());
+    dlg.m_pSiteStructure = m_pSiteStructure;
+    dlg.m_strTitle = row.aCells[0];
+    dlg.m_strStartDate = row.aCells[1];
+    dlg.m_strStartTime = row.aCells[2];
+    dlg.m_strEndDate = row.aCells[3];
+    dlg.m_strEndTime = row.aCells[4];
+    dlg.m_crColor = static_cast<COLORREF>(ParseColorText(row.aCells[5]));
+    dlg.m_strUrl = row.aCells[6];
+    if (dlg.DoModal() != IDOK) return;
+    // The same row, all seven cells; its description stays.
+    WriteRowFromEditor(dlg, row);
+    for (int i = 0; i < EVENT_COLUMN_COUNT; ++i) m_listEvents.SetItemText(nSelected, i, row.aCells[i]);
+}
+
+void CGeneralPage::OnDeleteEvent()
+{
+    CEventListRows rows(*this);
+    int nSelected = rows.GetSelectedRow();
+    if (nSelected >= 0) rows.DeleteRow(nSelected);
+}
+
+void CGeneralPage::OnMoveUp()
+{
+    CEventListRows rows(*this);
+    MoveSelectedRow(rows, true);
+}
+
+void CGeneralPage::OnMoveDown()
+{
+    CEventListRows rows(*this);
+    MoveSelectedRow(rows, false);
+}
+
+void CGeneralPage::OnDblclkEventList(NMHDR*, LRESULT* pResult)
+{
+    OnEditEvent();
+    *pResult = 0;
+}

@@ -1,0 +1,71 @@
+// The property sheet's General page: where the events come from, the manual
+// events list, the month and day names, the column headers and the full-width flag.
+#pragma once
+
+#include <vector>
+
+#include "core/XmlDocument.h"
+#include "platform/Controls_win.h"
+#include "platform/PropertySheet_win.h"
+#include "platform/String.h"
+#include "platform/StringArray.h"
+
+class CGeneralPage : public CPropertyPage {
+public:
+    CGeneralPage();
+
+    // Copies of the object's settings, under their own names.
+    int m_nDataSource = -1;
+    CString m_strDataFile;
+    CString m_strMySqlDatabase;
+    CString m_strMySqlPassword;
+    CString m_strMySqlServer;
+    CString m_strMySqlTable;
+    CString m_strMySqlUser;
+    CString m_strDataUrl;
+    CString m_strSeparator;
+    CString m_strMySqlFilter;
+    CString m_strMonthNames;
+    int m_nDisplayMode = -1;
+    CString m_strDateHeader;
+    CString m_strEventHeader;
+    CString m_strTimeHeader;
+    CString m_strDayNames;
+    CString m_strTableName;      // set from the table combo by code
+    CStringArray m_events;       // read once when the page opens, rebuilt on OK
+    CXmlDocument* m_pSiteStructure = nullptr;  // not owned; handed to the event editor
+
+    CListCtrl m_listEvents;
+    CComboBox m_comboTables;
+
+    // Shows, hides and relabels the data source controls for m_nDataSource;
+    // lists the tables for the Access kind.
+    void UpdateSourceControls();
+    // Lists the tables of m_strDataFile into m_comboTables and selects the stored one.
+    void FillTableCombo();
+    // Sizes every column of the list to the larger of its cells and its header, at least 10 pixels.
+    static void AutoSizeColumns(CListCtrl& list);
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    void OnSelchangeDataSource();
+    void OnSelchangeTable();
+    void OnBrowse();
+    void OnAddEvent();
+    void OnEditEvent();
+    void OnDeleteEvent();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnDblclkEventList(NMHDR* pHdr, LRESULT* pResult);
+    DECLARE_MESSAGE_TABLE()
+
+private:
+    friend class CEventListRows;
+    // The descriptions of the rows, kept out of the list: a row's item data is
+    // its index here plus one (0: no description). Entries live as long as the page.
+    std::vector<CString> m_descriptions;
+};

@@ -1,0 +1,4 @@
+// Without a windowing system there is no shell to open the manual with.
+#include "ui/HelpFile.h"
+
+void OpenHelpFile() {}

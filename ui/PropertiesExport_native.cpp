@@ -1,0 +1,4 @@
+// Without a windowing system there is no sheet to show.
+#include "ui/PropertiesExport.h"
+
+int OrdalenRunProperties(CTessaroExtension*, HWND) { return -1; }
