@@ -16,6 +16,7 @@ struct CHostCommand {
     const char* pszHelp;
 };
 
+int RunEditEvent(CModuleLoader& module, const std::vector<std::string>& args);
 int RunInfo(CModuleLoader& module, const std::vector<std::string>& args);
 int RunPage(CModuleLoader& module, const std::vector<std::string>& args);
 int RunProperties(CModuleLoader& module, const std::vector<std::string>& args);
@@ -25,6 +26,7 @@ int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSite(CModuleLoader& module, const std::vector<std::string>& args);
 int RunTables(CModuleLoader& module, const std::vector<std::string>& args);
 
+extern const char kEditEventHelp[];
 extern const char kInfoHelp[];
 extern const char kPageHelp[];
 extern const char kPickColourHelp[];

@@ -9,6 +9,8 @@
 namespace {
 
 const CHostCommand kCommands[] = {
+    {"edit-event", "run the event editor on one event record and print it after OK", RunEditEvent,
+     kEditEventHelp},
     {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
     {"page", "write a page holding new objects or objects restored from their blocks", RunPage, kPageHelp},
     {"pick-colour", "try the colour picker in a small window and print the colour", RunPickColour, kPickColourHelp},

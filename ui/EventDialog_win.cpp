@@ -1,5 +1,7 @@
 #include "ui/EventDialog_win.h"
 
+#include <iterator>
+
 #include "resources/resource.h"
 #include "ui/SelectPageDialog_win.h"
 
@@ -47,7 +49,7 @@ void CEventDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_EVENT_URL, m_strUrl);
     DDX_CBIndex(pDX, IDC_EVENT_LINK_KIND, m_nLinkKind);
     DDX_Text(pDX, IDC_EVENT_PAGE, m_strPage);
-    ExchangeEventColor(pDX, IDC_EVENT_COLOR, m_pickerColor, m_crColor);
+    DDX_ColorPicker(pDX, IDC_EVENT_COLOR, m_crColor);
 }
 
 BOOL CEventDialog::OnInitDialog()
@@ -109,8 +111,7 @@ void CEventDialog::ShowLinkMode(ELinkMode eMode)
 
 void CEventDialog::FocusUrlEdit()
 {
-    HWND hEdit = ::GetWindow(GetDlgItem(IDC_EVENT_URL), GW_CHILD);
-    if (hEdit) ::SetFocus(hEdit);
+    if (HWND hEdit = m_comboUrl.GetEditCtrl()) ::SetFocus(hEdit);
 }
 
 void CEventDialog::OnSelectPage()

@@ -4,8 +4,9 @@
 
 #include "core/XmlDocument.h"
 #include "platform/Window_win.h"
-#include "ui/EventDialogControls_win.h"
 #include "ui/EventLink.h"
+#include "ui/controls/ColorPicker_win.h"
+#include "ui/controls/HistoryCombo_win.h"
 
 class CEventDialog : public CDialog {
 public:
@@ -22,11 +23,11 @@ public:
     CString m_strTitle;
     CString m_strUrl;                          // the event's address; empty for no link
     // Derived from m_strUrl by the dialog; callers leave them alone.
-    int m_nLinkKind = 1;                       // 0 external web address, 1 page in this project
+    int m_nLinkKind = LINK_KIND_PAGE;          // 0 external web address, 1 page in this project
     CString m_strPage;                         // the page name shown
 
-    CEventColorPicker m_pickerColor;
-    CEventUrlCombo m_comboUrl;
+    CColorPicker m_pickerColor;  // control 147, never shown
+    CHistoryCombo m_comboUrl;    // control 5033, the addresses of earlier events
 
     // Presents the existing address: external, or the page it names (m_strPage).
     void ShowLinkForUrl();

@@ -1,0 +1,90 @@
+// ordalen-host edit-event: the event editor on one record, for a person to try.
+#include <cstdio>
+
+#include "core/Extension.h"
+#include "host/Commands.h"
+#include "host/EventRecord.h"
+#include "host/HostPlatform.h"
+#include "host/ModuleLoader.h"
+#include "host/SiteText.h"
+#include "platform/String.h"
+#include "ui/EventEditExport.h"
+
+const char kEditEventHelp[] =
+    "usage: ordalen-host edit-event [--site FILE] [RECORD]\n"
+    "Runs the event editor on one event, as the General page's Edit... does, and\n"
+    "after OK prints the event as a record. Cancel prints nothing and exits with 1.\n"
+    "  RECORD       title|date|start|end date|end|colour|url, the colour as #RRGGBB;\n"
+    "               missing fields are empty and a missing colour is #C0C0C0\n"
+    "               (default: the empty record, a new event)\n"
+    "  --site FILE  the site's folders and pages (read as the site command reads\n"
+    "               it), for links to pages of the project\n"
+    "The URL box remembers the addresses accepted with OK, under this host's own\n"
+    "settings, from one run to the next.\n"
+    "Needs a windowing system: the native build says so and exits with 1.\n";
+
+namespace {
+
+const char kWho[] = "ordalen-host edit-event";
+
+using PFN_OrdalenEditEvent = decltype(&OrdalenEditEvent);
+
+}  // namespace
+
+int RunEditEvent(CModuleLoader& module, const std::vector<std::string>& args)
+{
+    std::string strSite;
+    std::string strRecord;
+    bool bHaveRecord = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--site") {
+            if (i + 1 >= args.size()) return PrintError(kWho, "--site needs a value", EXIT_USAGE);
+            strSite = args[++i];
+        } else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            return PrintError(kWho, "unknown option '" + a + "' (see --help)", EXIT_USAGE);
+        } else if (bHaveRecord) {
+            return PrintError(kWho, "one record only (see --help)", EXIT_USAGE);
+        } else {
+            strRecord = a;
+            bHaveRecord = true;
+        }
+    }
+    CEventRecord record;
+    std::string strError;
+    if (!ParseEventRecord(CString::FromUtf8(strRecord), record, strError))
+        return PrintError(kWho, strError, EXIT_USAGE);
+    std::string strSiteBytes;
+    if (!strSite.empty() && !ReadWholeFile(strSite, strSiteBytes))
+        return PrintError(kWho, "cannot read '" + strSite + "'", EXIT_FAILED);
+#ifndef _WIN32
+    (void)module;
+    return PrintError(kWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);
+#else
+    auto pfnEditEvent = reinterpret_cast<PFN_OrdalenEditEvent>(module.FindExport("OrdalenEditEvent"));
+    if (!pfnEditEvent) return PrintError(kWho, "the module does not export OrdalenEditEvent", EXIT_FAILED);
+    CObjectPtr pObject = module.CreateObject();
+    if (!pObject) return PrintError(kWho, "the module could not create an object", EXIT_FAILED);
+    if (!strSite.empty()) pObject->SetSiteStructure(DecodeTextFile(strSiteBytes));
+
+    CString* const apField[EVENT_FIELD_COUNT] = {&record.strTitle,   &record.strStartDate, &record.strStartTime,
+                                                 &record.strEndDate, &record.strEndTime,   &record.strUrl};
+    const unsigned int nCapacity = 8192;
+    std::vector<std::u16string> buffers(EVENT_FIELD_COUNT, std::u16string(nCapacity, u'\0'));
+    OrdalenEventFields fields{};
+    for (int i = 0; i < EVENT_FIELD_COUNT; ++i) {
+        buffers[i].replace(0, apField[i]->Str().size(), apField[i]->Str().substr(0, nCapacity - 1));
+        fields.apszText[i] = buffers[i].data();
+    }
+    fields.nCapacity = nCapacity;
+    fields.crColor = record.crColor;
+    int nResult = pfnEditEvent(pObject.get(), nullptr, &fields);
+    pObject.reset();
+    if (nResult == 2) return EXIT_FAILED;
+    if (nResult != 1) return PrintError(kWho, "the editor could not be shown", EXIT_FAILED);
+    for (int i = 0; i < EVENT_FIELD_COUNT; ++i) *apField[i] = CString(fields.apszText[i]);
+    record.crColor = fields.crColor;
+    std::printf("%s\n", FormatEventRecord(record).ToUtf8().c_str());
+    return EXIT_DONE;
+#endif
+}
