@@ -1,5 +1,6 @@
 #include "host/SiteText.h"
 
+#include <cstring>
 #include <vector>
 
 #include "host/CommandLine.h"
@@ -11,15 +12,18 @@ const int kMaxIndentLevel = 40;
 
 CString DecodeUtf16(const std::string& strBytes, size_t nStart, bool bBigEndian)
 {
-    std::u16string text;
-    text.reserve((strBytes.size() - nStart) / 2);
-    size_t i = nStart;
-    for (; i + 1 < strBytes.size(); i += 2) {
-        unsigned b0 = static_cast<unsigned char>(strBytes[i]);
-        unsigned b1 = static_cast<unsigned char>(strBytes[i + 1]);
-        text += static_cast<char16_t>(bBigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
+    // The room is taken once; little-endian units are the machine's own and are copied whole.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian units are copied as they are");
+    const size_t nUnits = (strBytes.size() - nStart) / 2;
+    const bool bOdd = (strBytes.size() - nStart) % 2 != 0;
+    std::u16string text(nUnits + (bOdd ? 1 : 0), u'\0');
+    if (!bBigEndian) {
+        std::memcpy(&text[0], strBytes.data() + nStart, nUnits * sizeof(char16_t));
+    } else {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(strBytes.data()) + nStart;
+        for (size_t i = 0; i < nUnits; ++i) text[i] = static_cast<char16_t>(p[2 * i] << 8 | p[2 * i + 1]);
     }
-    if (i < strBytes.size()) text += u'\uFFFD';
+    if (bOdd) text[nUnits] = u'\uFFFD';
     return CString(std::move(text));
 }
 

@@ -1,5 +1,8 @@
 // Reading a large site structure text: the object's reader against pugixml
-// building its DOM from the same text, at 1 MB and 10 MB.
+// building its DOM from the same text, at 1 MB and 10 MB, in one run:
+//   build/native/bin/ordalen_site_text_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The ratio to watch is OrdalenReader against PugixmlUtf8; "tree_B/elem" is what the tree
+// itself takes per element, counted from the allocations.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -147,6 +150,19 @@ void OrdalenReader(benchmark::State& state)
                       CountElements(&doc.m_root));
 }
 
+// The host's path for a UTF-8 site file: the bytes widened to the text the object reads, then read.
+void OrdalenReaderFromUtf8(benchmark::State& state)
+{
+    const CTexts& t = Texts(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CString strText = CString::FromUtf8(t.utf8);
+        CXmlDocument doc;
+        doc.Parse(strText);
+        benchmark::DoNotOptimize(doc.m_root.GetFirstChildElement());
+    }
+    SetCounters(state, t);
+}
+
 void PugixmlUtf8(benchmark::State& state)
 {
     const CTexts& t = Texts(static_cast<int>(state.range(0)));
@@ -208,6 +224,7 @@ void CheckSameSite(benchmark::State& state)
 
 BENCHMARK(CheckSameSite)->Iterations(1);
 BENCHMARK(OrdalenReader)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrdalenReaderFromUtf8)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlUtf8)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlUtf16)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -5,6 +5,8 @@
 // generated messy ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -190,13 +192,20 @@ TEST(XmlTreeReference, SiteFixtureAndFuzzCorpus)
 {
     // The fixture as UTF-8 text; the corpus as the fuzzer reads it, little-endian code unit pairs.
     ExpectSameTree(CString::FromUtf8(ReadFile(std::string(ORDALEN_TEST_DATA) + "/site/site.xml")).Str(), "site.xml");
-    for (const char* pszName : {"declarations", "empty_tags", "loose", "site"}) {
-        std::string bytes = ReadFile(std::string(ORDALEN_TEST_DATA) + "/../fuzz/corpus/site_text/" + pszName);
+    // Every file of the corpus, in name order, so that a file added to it is compared too.
+    std::vector<std::filesystem::path> corpus;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORDALEN_TEST_DATA) + "/../fuzz/corpus/site_text"))
+        if (entry.is_regular_file()) corpus.push_back(entry.path());
+    std::sort(corpus.begin(), corpus.end());
+    EXPECT_GE(corpus.size(), 4u);
+    for (const std::filesystem::path& path : corpus) {
+        const std::string strName = path.filename().string();
+        std::string bytes = ReadFile(path.string());
         std::u16string text;
         for (size_t i = 0; i + 1 < bytes.size(); i += 2)
             text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
         text = text.substr(0, text.find(u'\0'));  // the reader stops at a NUL
-        ExpectSameTree(text, pszName);
+        ExpectSameTree(text, strName);
     }
 }
 
