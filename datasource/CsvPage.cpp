@@ -219,16 +219,32 @@ public:
 
         // Fields 0 to 7 as ExtractField cuts them: between the n-th and the next separator.
         size_t starts[8], ends[8];
-        size_t nPos = 0;
-        for (int i = 0; i < 8; ++i) {
-            if (nPos > n) {
-                starts[i] = ends[i] = 0;
-                continue;
+        if (m_bSeparatorByte) {
+            // The first eight separators, found a block at a time: field k runs from after the
+            // k-th to the next, the field after the last separator to the line's end, and the
+            // fields after that are empty.
+            size_t seps[8];
+            size_t nSeps = FirstSeparators(p, n, seps);
+            for (size_t i = 0; i < 8; ++i) {
+                if (i > nSeps) {
+                    starts[i] = ends[i] = 0;
+                    continue;
+                }
+                starts[i] = i == 0 ? 0 : seps[i - 1] + 1;
+                ends[i] = i < nSeps ? seps[i] : n;
             }
-            size_t nEnd = NextSeparator(p, nPos, n);
-            starts[i] = nPos;
-            ends[i] = nEnd;
-            nPos = nEnd + 1;
+        } else {
+            size_t nPos = 0;
+            for (int i = 0; i < 8; ++i) {
+                if (nPos > n) {
+                    starts[i] = ends[i] = 0;
+                    continue;
+                }
+                size_t nEnd = NextSeparator(p, nPos, n);
+                starts[i] = nPos;
+                ends[i] = nEnd;
+                nPos = nEnd + 1;
+            }
         }
         for (int i = 0; i < m_format.nProperties; ++i) {
             stage.Put(m_format.pBefore[i]);
@@ -254,6 +270,29 @@ private:
         if (m_bSeparatorByte) return FindUnit(p, i, n, m_separator);
         while (i < n && m_units.Decode(p[i]) != m_format.chSeparator) ++i;
         return i;
+    }
+
+    // Positions of the first (at most) eight separator units of the line into seps; their number.
+    // A block may reach past the line's end (see Value): only its lanes of the line count.
+    size_t FirstSeparators(const Unit* p, size_t n, size_t* seps) const
+    {
+        const size_t kBlock = Units::kBlockUnits;
+        const __m128i separator = sizeof(Unit) == 1 ? _mm_set1_epi8(static_cast<char>(m_separator))
+                                                    : _mm_set1_epi16(static_cast<short>(m_separator));
+        size_t nSeps = 0;
+        for (size_t i = 0; i < n; i += kBlock) {
+            __m128i block = LoadBlock(p + i);
+            __m128i hits = sizeof(Unit) == 1 ? _mm_cmpeq_epi8(block, separator) : _mm_cmpeq_epi16(block, separator);
+            unsigned nMask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+            if (n - i < kBlock) nMask &= (1u << ((n - i) * sizeof(Unit))) - 1;
+            while (nMask != 0) {
+                unsigned nBit = static_cast<unsigned>(__builtin_ctz(nMask));
+                seps[nSeps++] = i + nBit / sizeof(Unit);
+                if (nSeps == 8) return nSeps;
+                nMask &= ~(((1u << sizeof(Unit)) - 1) << nBit);  // the unit's one or two mask bits
+            }
+        }
+        return nSeps;
     }
 
     // All ones in each lane of the block that cannot be written as itself.

@@ -5,7 +5,8 @@
 # MB/s of input, how many times faster than Miller it ran, and its peak resident memory as a
 # multiple of the input (the UTF-16 script alone is about twice the page's size). Where /dev/shm
 # is there, the same page written into memory runs beside them, and the time the disk alone
-# takes to write and flush the page's bytes is printed: the two parts of the host's time.
+# takes to write and flush the page's bytes is printed, and the time fresh memory for the
+# script takes to be touched once: the parts of the host's time it cannot do without.
 #   tests/bench/page-bench.sh BUILD_DIR [N] [RUNS]
 set -eu
 build=${1:?build folder, e.g. build/native}
@@ -47,10 +48,29 @@ PY
 )
 /usr/bin/time -v "$build/bin/ordalen-host" page --out "$work/page" --block "$work/events.blk" 2>"$work/time.txt" >/dev/null
 rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-python3 - "$work/times.json" "$input" "$page" "$rss" "$disk" <<'PY'
+# The memory's share: fresh pages for a buffer the size of the UTF-16 script (about twice the
+# page), touched once with the same large-page hint the module gives, as the script fills them.
+fresh=$(python3 - "$((2 * page))" "$runs" <<'PY'
+import mmap, statistics, sys, time
+n = int(sys.argv[1])
+times = []
+for _ in range(int(sys.argv[2])):
+    start = time.monotonic()
+    m = mmap.mmap(-1, n)
+    if hasattr(mmap, "MADV_HUGEPAGE"):
+        m.madvise(mmap.MADV_HUGEPAGE)
+    for i in range(0, n, 4096):
+        m[i] = 1
+    times.append(time.monotonic() - start)
+    m.close()
+print(f"{statistics.median(times):.3f}")
+PY
+)
+python3 - "$work/times.json" "$input" "$page" "$rss" "$disk" "$fresh" <<'PY'
 import json, sys
 times = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 nInput, nPage, nRssKb, disk = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), float(sys.argv[5])
+fresh = float(sys.argv[6])
 host, miller = times["ordalen-host"]["median"], times["miller"]["median"]
 print(f"page: {nPage} bytes")
 print(f"ordalen-host median {host:.3f} s = {nInput / host / 1e6:.0f} MB/s; miller median {miller:.3f} s; "
@@ -60,6 +80,7 @@ if "ordalen-host-memory" in times:
     print(f"ordalen-host writing into memory median {memory:.3f} s = {nInput / memory / 1e6:.0f} MB/s "
           f"({miller / memory:.1f}x miller)")
 print(f"the disk alone: the page's bytes written and flushed in the same folder, median {disk:.3f} s")
+print(f"fresh memory alone: {2 * nPage} bytes of new pages touched once, median {fresh:.3f} s")
 print(f"peak RSS {nRssKb} KiB = {nRssKb * 1024 / nInput:.2f}x the input "
       f"(the UTF-16 script alone is about {2 * nPage / nInput:.2f}x)")
 PY
