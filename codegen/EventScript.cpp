@@ -7,6 +7,7 @@
 // whose date cannot be read, sorts an unreadable start time as the start of its day, and writes
 // event texts and name lists into the table as text (the URL as an attribute value, and never
 // as a link when its scheme runs script or embeds data).
+#include <iterator>
 #include <new>
 #include <string_view>
 
@@ -103,6 +104,29 @@ void AppendEventsArray(std::u16string& out, const ForEachRow& forEachRow, char16
     size_t nRow = 0;
     forEachRow([&](std::u16string_view svRow) { AppendElement(out, svRow, chSeparator, ++nRow == nRows); });
     out += kArrayClose;
+}
+
+// The events array from rows that write their elements themselves; false (nothing appended)
+// when they leave that to AppendEventsArray.
+bool AppendEventsArrayFrom(std::u16string& out, const CLocalEventRows& rows, char16_t chSeparator,
+                           std::u16string_view svTail)
+{
+    std::u16string_view before[std::size(kPropertyValues)];
+    int fields[std::size(kPropertyValues)];
+    for (size_t i = 0; i < std::size(kPropertyValues); ++i) {
+        before[i] = kPropertyValues[i].svBefore;
+        fields[i] = kPropertyValues[i].nField;
+    }
+    const CEventArrayFormat format{before, fields, static_cast<int>(std::size(kPropertyValues)), kElementClose,
+                                   kLastElementClose, chSeparator, kJsEscapedUnits, JsStringEscape};
+    const size_t nStart = out.size();
+    out += kArrayOpen;
+    if (!rows.AppendElements(out, format, kArrayClose.size() + svTail.size())) {
+        out.resize(nStart);
+        return false;
+    }
+    out += kArrayClose;
+    return true;
 }
 
 void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t chSeparator, std::u16string_view svTail)
@@ -326,12 +350,15 @@ CString CTessaroExtension::GetHeaderHtml()
             AppendEventsArray(s.Str(), m_events, u'|', strTail.View());
             break;
         case DS_CSV_LOCAL: {
-            // The lines as ReadCsvLines gives them, decoded one at a time as they are written: a
-            // large file's lines are never all held at once beside the script.
+            // The lines as ReadCsvLines gives them: the reader writes the elements itself, straight
+            // from the file's bytes, and failing that they are decoded one at a time as they are
+            // written. A large file's lines are never all held at once beside the script.
             std::unique_ptr<CLocalEventRows> pLines = ReadCsvFileRows(m_strDataFile);
-            auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
-            AppendEventsArray(s.Str(), forEachLine, m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0),
-                              strTail.View());
+            char16_t chSeparator = m_strSeparator.IsEmpty() ? u',' : m_strSeparator.GetAt(0);
+            if (!AppendEventsArrayFrom(s.Str(), *pLines, chSeparator, strTail.View())) {
+                auto forEachLine = [&pLines](const auto& visit) { pLines->ForEach(visit); };
+                AppendEventsArray(s.Str(), forEachLine, chSeparator, strTail.View());
+            }
             break;
         }
         case DS_ACCESS_LOCAL: {

@@ -58,6 +58,10 @@ size_t NextEscape(std::u16string_view text, size_t nStart)
 
 }  // namespace
 
+const char16_t* JsStringEscape(char16_t ch) { return JsEscape(ch); }
+
+const std::u16string_view kJsEscapedUnits = u"\\'\r\n<\u2028\u2029";
+
 size_t JsEscapeExtraLength(std::u16string_view text)
 {
     size_t n = 0;

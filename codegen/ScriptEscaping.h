@@ -6,6 +6,10 @@
 
 #include "platform/String.h"
 
+// The escape AppendJsStringContent writes for one code unit, or null when the unit stays.
+const char16_t* JsStringEscape(char16_t ch);
+// Every code unit JsStringEscape escapes.
+extern const std::u16string_view kJsEscapedUnits;
 // Code units that AppendJsStringContent adds to the text's own length by escaping.
 size_t JsEscapeExtraLength(std::u16string_view text);
 // Appends the text as the content of a JavaScript string literal between apostrophes:

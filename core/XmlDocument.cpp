@@ -4,9 +4,12 @@
 #include "core/XmlDocument.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <new>
-#include <vector>
+#include <unordered_map>
 
+#include "platform/LargeBuffer.h"
 #include "platform/UnitScan.h"
 
 namespace {
@@ -16,12 +19,19 @@ namespace {
 // that even a very long tag costs linear time.
 const size_t kTagBufferStart = 4096;
 
-// Elements in the first block of a tree, and the most bytes in one block:
-// blocks double in size, so a big tree needs few of them and a small one
-// wastes little; the largest stays below the size at which the C run time
-// maps fresh pages for each block.
-const size_t kFirstBlockElements = 16;
+// The first block of a tree and the largest: blocks double in size, so a big tree needs few
+// of them and a small one wastes little; the largest stays below the size at which the C run
+// time maps fresh pages for each block.
+const size_t kFirstBlockBytes = 1024;
 const size_t kMostBlockBytes = 64 * 1024;
+// Everything placed in the blocks is aligned for pointers.
+const size_t kAlign = alignof(void*);
+
+// A tag with more attributes than this finds a repeated name through a hash index instead
+// of a search of the ones before it.
+const size_t kIndexFrom = 16;
+
+size_t AlignUp(size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
 
 // True for "<" and ">" (0x3C and 0x3E): one test for the reader's inner loops.
 inline bool IsAngle(char16_t ch) { return (ch | 2) == u'>'; }
@@ -29,7 +39,7 @@ inline bool IsAngle(char16_t ch) { return (ch | 2) == u'>'; }
 // The first "<" or ">" in [p, pEnd), or pEnd. Most of the text is tag content and character
 // data without either, so eight code units are tested at a time: a unit is "<" or ">"
 // exactly when, with bit 1 set, it equals 0x3E.
-const char16_t* FindAngle(const char16_t* p, const char16_t* pEnd)
+inline char16_t* FindAngle(char16_t* p, char16_t* pEnd)
 {
     size_t nEnd = static_cast<size_t>(pEnd - p);
     p += SkipPlainBlocks(p, 0, nEnd, [](__m128i w) { return UnitsEqual(_mm_or_si128(w, _mm_set1_epi16(2)), u'>'); });
@@ -37,49 +47,22 @@ const char16_t* FindAngle(const char16_t* p, const char16_t* pEnd)
     return p;
 }
 
+// Position of the first ch in s at or after nStart, or npos; eight units at a time.
+inline size_t FindUnit(std::u16string_view s, char16_t ch, size_t nStart)
+{
+    size_t i = SkipPlainBlocks(s.data(), nStart, s.size(), [ch](__m128i w) { return UnitsEqual(w, ch); });
+    while (i < s.size() && s[i] != ch) ++i;
+    return i < s.size() ? i : std::u16string_view::npos;
+}
+
 // IsWhiteSpace, answering the common printable ASCII characters at once.
 inline bool IsBlank(char16_t ch) { return (ch <= u' ' || ch >= 0x7F) && IsWhiteSpace(ch); }
 
-// The text [nFirst, nLast) of s without white space at either end.
-std::u16string_view TrimmedRange(std::u16string_view s, size_t nFirst, size_t nLast)
+// [rnFirst, rnLast) of s without white space at either end.
+inline void Trim(std::u16string_view s, size_t& rnFirst, size_t& rnLast)
 {
-    while (nFirst < nLast && IsBlank(s[nFirst])) ++nFirst;
-    while (nLast > nFirst && IsBlank(s[nLast - 1])) --nLast;
-    return s.substr(nFirst, nLast - nFirst);
-}
-
-// Gives the element its name and attributes from a tag's inner text. The name
-// ends at the first blank; the attributes are name="value" pairs after it.
-void FillElement(CXmlElement& element, std::u16string_view inner)
-{
-    size_t nBlank = inner.find(u' ');
-    if (nBlank == std::u16string_view::npos) {
-        element.m_strName.Str().assign(inner);
-        return;
-    }
-    element.m_strName.Str().assign(inner.substr(0, nBlank));
-    std::u16string_view attrs = TrimmedRange(inner, nBlank + 1, inner.size());
-
-    size_t nPos = 0;
-    while (nPos < attrs.size()) {
-        size_t nEquals = attrs.find(u'=', nPos);
-        if (nEquals == std::u16string_view::npos) break;
-        std::u16string_view name = TrimmedRange(attrs, nPos, nEquals);
-        size_t nOpen = attrs.find(u'"', nEquals + 1);
-        if (nOpen == std::u16string_view::npos) {
-            element.m_attributes[name].Empty();
-            break;
-        }
-        size_t nClose = attrs.find(u'"', nOpen + 1);
-        // Without a closing quote the value is the rest of the text, and reading stops.
-        size_t nEnd = nClose == std::u16string_view::npos ? attrs.size() : nClose;
-        std::u16string_view value = attrs.substr(nOpen + 1, nEnd - nOpen - 1);
-        while (!value.empty() && value.front() == u'"') value.remove_prefix(1);
-        while (!value.empty() && value.back() == u'"') value.remove_suffix(1);
-        element.m_attributes[name].Str().assign(value);
-        if (nClose == std::u16string_view::npos) break;
-        nPos = nClose + 1;
-    }
+    while (rnFirst < rnLast && IsBlank(s[rnFirst])) ++rnFirst;
+    while (rnLast > rnFirst && IsBlank(s[rnLast - 1])) --rnLast;
 }
 
 // True when the tag's only "<" and ">" are its first and last characters, or
@@ -94,90 +77,160 @@ bool IsPlainTag(std::u16string_view tag)
     return true;
 }
 
+// CString::CompareNoCase on two ranges: both lower-cased, the shorter first when one is the
+// start of the other.
+int CompareNoCase(std::u16string_view a, std::u16string_view b)
+{
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        char16_t ca = a[i], cb = b[i];
+        if (ca == cb) continue;
+        ca = ToLowerChar(ca);
+        cb = ToLowerChar(cb);
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+std::u16string_view TextView(const char16_t* psz) { return psz ? std::u16string_view(psz, TextLength(psz)) : std::u16string_view(); }
+
 }  // namespace
 
-struct CXmlDocument::CElementBlocks::CBlock {
+// ---- CXmlText
+
+int CXmlText::Compare(const char16_t* psz) const
+{
+    int n = View().compare(TextView(psz));
+    return n < 0 ? -1 : (n > 0 ? 1 : 0);
+}
+
+int CXmlText::CompareNoCase(const char16_t* psz) const { return ::CompareNoCase(View(), TextView(psz)); }
+
+CXmlText& CXmlText::MakeLower()
+{
+    for (uint32_t i = 0; i < m_nLength; ++i) m_pch[i] = ToLowerChar(m_pch[i]);
+    return *this;
+}
+
+// ---- CXmlElement
+
+CXmlText CXmlElement::Text(uint32_t nOffset, uint32_t nLength) const
+{
+    return CXmlText(const_cast<char16_t*>(m_strName.View().data()) + nOffset, nLength);
+}
+
+CXmlAttribute CXmlElement::CAttributeList::const_iterator::operator*() const
+{
+    const CRange& r = m_pElement->m_pTable->Ranges()[m_n];
+    return {m_pElement->Text(r.nName, r.nNameLength), m_pElement->Text(r.nValue, r.nValueLength)};
+}
+
+int CXmlElement::CAttributeList::GetCount() const
+{
+    return m_pElement->m_pTable ? static_cast<int>(m_pElement->m_pTable->nCount) : 0;
+}
+
+bool CXmlElement::FindAttribute(std::u16string_view name, CXmlText& rValue) const
+{
+    if (!m_pTable) return false;
+    const char16_t* pBase = m_strName.View().data();
+    for (uint32_t i = 0; i < m_pTable->nCount; ++i) {
+        const CRange& r = m_pTable->Ranges()[i];
+        if (r.nNameLength == name.size() && std::u16string_view(pBase + r.nName, r.nNameLength) == name) {
+            rValue = Text(r.nValue, r.nValueLength);
+            return true;
+        }
+    }
+    return false;
+}
+
+CString CXmlElement::GetAttribute(const char16_t* pszName) const
+{
+    CXmlText value;
+    return FindAttribute(TextView(pszName), value) ? CString(value) : CString();
+}
+
+int CXmlElement::GetChildCount() const
+{
+    int n = 0;
+    for (const CXmlElement* p = m_pFirstChild; p; p = p->m_pNextSibling) ++n;
+    return n;
+}
+
+void CXmlElement::DeleteChildren()
+{
+    // The children's room belongs to the document's blocks: unlinking them is all there is to do.
+    m_pFirstChild = nullptr;
+    m_posChild = nullptr;
+}
+
+// ---- the blocks
+
+struct CXmlDocument::CBlocks::CBlock {
     CBlock* pNext;  // the block made before this one
 };
 
-namespace {
-
-// Where a block's elements start: after its header, suitably aligned.
-const size_t kBlockHeader =
-    (sizeof(void*) + alignof(CXmlElement) - 1) / alignof(CXmlElement) * alignof(CXmlElement);
-const size_t kMostBlockElements = std::max<size_t>(kFirstBlockElements, (kMostBlockBytes - kBlockHeader) / sizeof(CXmlElement));
-
-}  // namespace
-
-void* CXmlDocument::CElementBlocks::Allocate()
+void* CXmlDocument::CBlocks::Allocate(size_t nBytes)
 {
-    if (m_nUsed == m_nRoom) {
-        size_t nRoom = m_nRoom == 0 ? kFirstBlockElements : std::min(m_nRoom * 2, kMostBlockElements);
-        void* pMemory = ::operator new(kBlockHeader + nRoom * sizeof(CXmlElement));
-        CBlock* pBlock = static_cast<CBlock*>(pMemory);
+    nBytes = AlignUp(nBytes);
+    if (nBytes > m_nFree) {
+        const size_t kHeader = AlignUp(sizeof(CBlock));
+        size_t nSize = std::max(m_nNextSize == 0 ? kFirstBlockBytes : m_nNextSize, kHeader + nBytes);
+        m_nNextSize = std::min(nSize * 2, kMostBlockBytes);
+        CBlock* pBlock = static_cast<CBlock*>(::operator new(nSize));
         pBlock->pNext = m_pBlocks;
         m_pBlocks = pBlock;
-        m_nRoom = nRoom;
-        m_nUsed = 0;
+        m_pFree = reinterpret_cast<unsigned char*>(pBlock) + kHeader;
+        m_nFree = nSize - kHeader;
+        m_nBytes += nSize;
     }
-    unsigned char* pElements = reinterpret_cast<unsigned char*>(m_pBlocks) + kBlockHeader;
-    return pElements + m_nUsed++ * sizeof(CXmlElement);
+    void* p = m_pFree;
+    m_pFree += nBytes;
+    m_nFree -= nBytes;
+    return p;
 }
 
-void CXmlDocument::CElementBlocks::Release()
+void CXmlDocument::CBlocks::Release()
 {
     while (m_pBlocks) {
         CBlock* pNext = m_pBlocks->pNext;
         ::operator delete(m_pBlocks);
         m_pBlocks = pNext;
     }
-    m_nUsed = m_nRoom = 0;
+    m_pFree = nullptr;
+    m_nFree = m_nNextSize = m_nBytes = 0;
 }
 
-CXmlElement::~CXmlElement() { DeleteChildren(); }
-
-void CXmlElement::DeleteChildren()
-{
-    // Before a child is deleted its own children move to the end of this list, so
-    // every delete meets an element without children: a deep tree costs no stack.
-    while (!m_children.IsEmpty()) {
-        CXmlElement* pChild = static_cast<CXmlElement*>(m_children.RemoveHead());
-        m_children.SpliceTail(pChild->m_children);
-        pChild->m_posChild = nullptr;
-        if (pChild->m_bInBlock) pChild->~CXmlElement();
-        else delete pChild;
-    }
-    m_posChild = nullptr;
-}
-
-CString CXmlElement::GetAttribute(const char16_t* pszName) const
-{
-    CString strValue;
-    m_attributes.Lookup(pszName, strValue);
-    return strValue;
-}
+// ---- CXmlDocument
 
 CXmlDocument::CXmlDocument() : m_pCurrent(&m_root) {}
 
-// The root's children go before the blocks that hold them.
-CXmlDocument::~CXmlDocument() { m_root.DeleteChildren(); }
+CXmlDocument::~CXmlDocument() = default;
 
 int CXmlDocument::Parse(const char16_t* pszText)
 {
+    // The text may be the document's own copy: it is copied before anything is let go.
+    std::u16string_view source = TextView(pszText);
+    std::u16string text;
+    text.reserve(source.size());
+    AdviseLargeBuffer(text.data(), source.size() * sizeof(char16_t));
+    text.assign(source);
     Clear();
-    m_strText = pszText;
+    m_strText.Str().swap(text);
+    text = std::u16string();
 
-    // A tag always is one range of the text, from its "<" (or from a stray ">")
-    // to its ">", so it is read where it stands; only a tag with a "<" inside
-    // is copied.
+    // A tag always is one range of the text, from its "<" (or from a stray ">") to its ">",
+    // so it is read where it stands and the names and values of a tag stay ranges of the
+    // copy; only a tag with a "<" inside is copied.
     std::u16string buffer;
-    const char16_t* p = m_strText.GetString();
-    const char16_t* const pEnd = p + m_strText.GetLength();
+    char16_t* p = m_strText.Str().data();
+    char16_t* const pEnd = p + m_strText.GetLength();
     for (;;) {
         // Character data is not kept: skip to the next "<" or ">".
         p = FindAngle(p, pEnd);
         if (p == pEnd) break;
-        const char16_t* pTag = p;
+        char16_t* pTag = p;
         bool bPlain = true;
         if (*p == u'<') {
             // Inside a tag everything up to the next ">" belongs to it, a "<" included.
@@ -191,49 +244,202 @@ int CXmlDocument::Parse(const char16_t* pszText)
         // A ">" outside a tag ends a tag that holds only the ">".
         ++p;
         std::u16string_view tag(pTag, static_cast<size_t>(p - pTag));
-        std::u16string_view inner;
-        int nKind;
         if (bPlain) {
-            nKind = ReadPlainTag(tag, inner);
+            std::u16string_view inner;
+            int nKind = ReadPlainTag(tag, inner);
+            HandleTag(nKind, pTag + (inner.data() - tag.data()), inner.size());
         } else {
             if (buffer.capacity() < kTagBufferStart) buffer.reserve(kTagBufferStart);
-            nKind = ReadTagText(tag, buffer);
-            inner = buffer;
+            int nKind = ReadTagText(tag, buffer);
+            char16_t* pCopy = nullptr;
+            if (nKind >= 0 && !buffer.empty()) {
+                pCopy = static_cast<char16_t*>(m_blocks.Allocate(buffer.size() * sizeof(char16_t)));
+                std::memcpy(pCopy, buffer.data(), buffer.size() * sizeof(char16_t));
+            }
+            HandleTag(nKind, pCopy, buffer.size());
         }
-        HandleTag(nKind, inner);
     }
+    m_pLastClosed = nullptr;
     return 1;
 }
 
-void CXmlDocument::HandleTag(int nKind, std::u16string_view inner)
+void CXmlDocument::HandleTag(int nKind, char16_t* pInner, size_t nInner)
 {
     if (nKind < 0) return;
     if (nKind == 0 || nKind == 2) {
         if (m_root.m_strName.IsEmpty()) {
             // The first start tag names the root; it is never closed as such.
-            FillElement(m_root, inner);
+            FillElement(m_root, pInner, nInner);
         } else {
-            CXmlElement* pElement = new (m_blocks.Allocate()) CXmlElement;
-            pElement->m_bInBlock = true;
+            CXmlElement* pElement = new (m_blocks.Allocate(sizeof(CXmlElement))) CXmlElement;
             pElement->m_pParent = m_pCurrent;
-            m_pCurrent->m_children.AddTail(pElement);  // owned before anything else can throw
+            if (m_pLastClosed) m_pLastClosed->m_pNextSibling = pElement;
+            else m_pCurrent->m_pFirstChild = pElement;
             m_pCurrent = pElement;
-            FillElement(*pElement, inner);
+            m_pLastClosed = nullptr;
+            FillElement(*pElement, pInner, nInner);
         }
     }
     // Every end tag closes the current element, whatever its name.
-    if ((nKind == 1 || nKind == 2) && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+    if ((nKind == 1 || nKind == 2) && m_pCurrent->m_pParent) {
+        m_pLastClosed = m_pCurrent;
+        m_pCurrent = m_pCurrent->m_pParent;
+    }
+}
+
+void CXmlDocument::FillElement(CXmlElement& element, char16_t* pInner, size_t nInner)
+{
+    // A root filled a second time (its first tag gave it no name) keeps the attributes it has
+    // and takes the new ones over them: the merged table is copied into the blocks.
+    CXmlElement* pEarlier = nullptr;
+    CXmlElement earlier;
+    if (element.m_pTable) {
+        earlier.m_strName = element.m_strName;
+        earlier.m_pTable = element.m_pTable;
+        pEarlier = &earlier;
+    }
+
+    // The name ends at the first blank; the attributes are name="value" pairs after it.
+    std::u16string_view inner(pInner, nInner);
+    size_t nBlank = FindUnit(inner, u' ', 0);
+    element.m_strName = CXmlText(pInner, nBlank == std::u16string_view::npos ? nInner : nBlank);
+    element.m_pTable = nullptr;
+    if (nBlank == std::u16string_view::npos && !pEarlier) return;
+
+    m_ranges.clear();
+    std::unique_ptr<std::unordered_map<std::u16string_view, size_t>> pIndex;  // only for tags with many attributes
+    auto store = [&](uint32_t nName, uint32_t nNameLength, uint32_t nValue, uint32_t nValueLength) {
+        std::u16string_view name(pInner + nName, nNameLength);
+        size_t n = m_ranges.size();
+        if (n < kIndexFrom) {
+            for (n = 0; n < m_ranges.size(); ++n)
+                if (m_ranges[n].nNameLength == nNameLength &&
+                    std::u16string_view(pInner + m_ranges[n].nName, nNameLength) == name)
+                    break;
+        } else {
+            if (!pIndex) {
+                pIndex = std::make_unique<std::unordered_map<std::u16string_view, size_t>>();
+                for (size_t i = 0; i < m_ranges.size(); ++i)
+                    pIndex->emplace(std::u16string_view(pInner + m_ranges[i].nName, m_ranges[i].nNameLength), i);
+            }
+            n = pIndex->emplace(name, m_ranges.size()).first->second;
+        }
+        // A repeated name keeps its place and takes the new value.
+        if (n == m_ranges.size()) m_ranges.push_back({nName, nNameLength, nValue, nValueLength});
+        else m_ranges[n] = {nName, nNameLength, nValue, nValueLength};
+    };
+
+    if (nBlank != std::u16string_view::npos) {
+        size_t nFirst = nBlank + 1, nLast = nInner;
+        Trim(inner, nFirst, nLast);
+        std::u16string_view attrs = inner.substr(0, nLast);
+        size_t nPos = nFirst;
+        while (nPos < attrs.size()) {
+            size_t nEquals = FindUnit(attrs, u'=', nPos);
+            if (nEquals == std::u16string_view::npos) break;
+            size_t nNameFirst = nPos, nNameLast = nEquals;
+            Trim(attrs, nNameFirst, nNameLast);
+            auto nName = static_cast<uint32_t>(nNameFirst);
+            auto nNameLength = static_cast<uint32_t>(nNameLast - nNameFirst);
+            size_t nOpen = FindUnit(attrs, u'"', nEquals + 1);
+            if (nOpen == std::u16string_view::npos) {
+                store(nName, nNameLength, 0, 0);
+                break;
+            }
+            size_t nClose = FindUnit(attrs, u'"', nOpen + 1);
+            // Without a closing quote the value is the rest of the text, and reading stops.
+            size_t nValue = nOpen + 1;
+            size_t nValueEnd = nClose == std::u16string_view::npos ? attrs.size() : nClose;
+            while (nValue < nValueEnd && attrs[nValue] == u'"') ++nValue;
+            while (nValueEnd > nValue && attrs[nValueEnd - 1] == u'"') --nValueEnd;
+            store(nName, nNameLength, static_cast<uint32_t>(nValue), static_cast<uint32_t>(nValueEnd - nValue));
+            if (nClose == std::u16string_view::npos) break;
+            nPos = nClose + 1;
+        }
+    }
+
+    if (pEarlier) {
+        // The earlier attributes first, then the new ones over them.
+        std::vector<std::pair<std::u16string_view, std::u16string_view>> merged;
+        for (const CXmlAttribute& a : pEarlier->Attributes()) merged.emplace_back(a.first.View(), a.second.View());
+        for (const CXmlElement::CRange& r : m_ranges)
+            merged.emplace_back(std::u16string_view(pInner + r.nName, r.nNameLength),
+                                std::u16string_view(pInner + r.nValue, r.nValueLength));
+        SetCopiedTexts(element, element.m_strName.View(), merged);
+        return;
+    }
+
+    if (m_ranges.empty()) return;
+    size_t nBytes = sizeof(CXmlElement::CTable) + m_ranges.size() * sizeof(CXmlElement::CRange);
+    auto* pTable = static_cast<CXmlElement::CTable*>(m_blocks.Allocate(nBytes));
+    pTable->nCount = static_cast<uint32_t>(m_ranges.size());
+    std::memcpy(pTable->Ranges(), m_ranges.data(), m_ranges.size() * sizeof(CXmlElement::CRange));
+    element.m_pTable = pTable;
+}
+
+void CXmlDocument::SetCopiedTexts(CXmlElement& element, std::u16string_view name,
+                                  const std::vector<std::pair<std::u16string_view, std::u16string_view>>& attributes)
+{
+    // A repeated name keeps its first place and takes the last value.
+    std::vector<std::pair<std::u16string_view, std::u16string_view>> unique;
+    for (const auto& a : attributes) {
+        auto it = std::find_if(unique.begin(), unique.end(), [&](const auto& u) { return u.first == a.first; });
+        if (it == unique.end()) unique.push_back(a);
+        else it->second = a.second;
+    }
+    // The name and every attribute text in one run, so that the ranges count from the name.
+    size_t nUnits = name.size();
+    for (const auto& a : unique) nUnits += a.first.size() + a.second.size();
+    auto* pCopy = static_cast<char16_t*>(m_blocks.Allocate(std::max<size_t>(1, nUnits) * sizeof(char16_t)));
+    size_t nAt = 0;
+    auto put = [&](std::u16string_view s) {
+        std::copy(s.begin(), s.end(), pCopy + nAt);
+        nAt += s.size();
+        return static_cast<uint32_t>(nAt - s.size());
+    };
+    element.m_strName = CXmlText(pCopy + put(name), name.size());
+    element.m_pTable = nullptr;
+    if (unique.empty()) return;
+    auto* pTable = static_cast<CXmlElement::CTable*>(
+        m_blocks.Allocate(sizeof(CXmlElement::CTable) + unique.size() * sizeof(CXmlElement::CRange)));
+    pTable->nCount = static_cast<uint32_t>(unique.size());
+    for (size_t i = 0; i < unique.size(); ++i) {
+        uint32_t nName = put(unique[i].first);
+        uint32_t nValue = put(unique[i].second);
+        pTable->Ranges()[i] = {nName, static_cast<uint32_t>(unique[i].first.size()), nValue,
+                               static_cast<uint32_t>(unique[i].second.size())};
+    }
+    element.m_pTable = pTable;
+}
+
+void CXmlDocument::AppendChild(CXmlElement* pParent, CXmlElement* pElement)
+{
+    pElement->m_pParent = pParent;
+    CXmlElement** ppLink = &pParent->m_pFirstChild;
+    while (*ppLink) ppLink = &(*ppLink)->m_pNextSibling;
+    *ppLink = pElement;
+}
+
+CXmlElement* CXmlDocument::AddElement(CXmlElement* pParent, std::u16string_view name,
+                                      std::initializer_list<std::pair<std::u16string_view, std::u16string_view>> attributes)
+{
+    CXmlElement* pElement = pParent ? new (m_blocks.Allocate(sizeof(CXmlElement))) CXmlElement : &m_root;
+    SetCopiedTexts(*pElement, name, std::vector<std::pair<std::u16string_view, std::u16string_view>>(attributes));
+    if (pParent) AppendChild(pParent, pElement);
+    return pElement;
 }
 
 void CXmlDocument::Clear()
 {
-    m_root.DeleteChildren();
     m_blocks.Release();
-    m_root.m_strName.Empty();
-    m_root.m_attributes.RemoveAll();
+    m_root.m_strName = CXmlText();
+    m_root.m_pTable = nullptr;
+    m_root.m_pFirstChild = nullptr;
+    m_root.m_pNextSibling = nullptr;
     m_root.m_pParent = nullptr;
-    m_root.m_posChild = m_root.m_children.GetHeadPosition();
+    m_root.m_posChild = nullptr;
     m_pCurrent = &m_root;
+    m_pLastClosed = nullptr;
 }
 
 int CXmlDocument::ReadTag(const CString& strTag, CString& strInner)
@@ -250,7 +456,7 @@ int CXmlDocument::ReadPlainTag(std::u16string_view tag, std::u16string_view& inn
 {
     // The general rules below, with no "<" or ">" between the ends: only the
     // character after "<" and the one before ">" can mean anything.
-    inner = std::u16string_view();
+    inner = tag.substr(0, 0);
     if (tag.size() < 2) return 0;  // a lone ">"
     size_t nFirst = 1;
     size_t nLast = tag.size() - 1;
@@ -304,14 +510,16 @@ int CXmlDocument::ReadTagText(std::u16string_view tag, std::u16string& inner)
 CXmlElement* CXmlDocument::GetFirstChild(CXmlElement* pElement)
 {
     if (!pElement) return nullptr;
-    pElement->m_posChild = pElement->m_children.GetHeadPosition();
+    pElement->m_posChild = reinterpret_cast<POSITION>(pElement->m_pFirstChild);
     return GetNextChild(pElement);
 }
 
 CXmlElement* CXmlDocument::GetNextChild(CXmlElement* pElement)
 {
     if (!pElement || !pElement->m_posChild) return nullptr;
-    return static_cast<CXmlElement*>(pElement->m_children.GetNext(pElement->m_posChild));
+    CXmlElement* pChild = reinterpret_cast<CXmlElement*>(pElement->m_posChild);
+    pElement->m_posChild = reinterpret_cast<POSITION>(pChild->m_pNextSibling);
+    return pChild;
 }
 
 CXmlElement* CXmlDocument::FindElementByName(const char16_t* pszName, CXmlElement* pStart)
@@ -319,6 +527,7 @@ CXmlElement* CXmlDocument::FindElementByName(const char16_t* pszName, CXmlElemen
     // Depth first in document order, with the child cursors as the walk's state:
     // each element on the stack resumes its own walk where its cursor stands, so
     // a deep tree costs heap, not call stack.
+    std::u16string_view name = TextView(pszName);
     CXmlElement* pParent = pStart ? pStart : &m_root;
     std::vector<CXmlElement*> stack;
     CXmlElement* pChild = GetFirstChild(pParent);
@@ -330,7 +539,9 @@ CXmlElement* CXmlDocument::FindElementByName(const char16_t* pszName, CXmlElemen
             pChild = GetNextChild(pParent);
             continue;
         }
-        if (pChild->GetAttribute(u"name").CompareNoCase(pszName) == 0) return pChild;
+        CXmlText value;
+        if (!pChild->FindAttribute(u"name", value)) value = CXmlText();
+        if (CompareNoCase(value.View(), name) == 0) return pChild;
         stack.push_back(pParent);
         pParent = pChild;
         pChild = GetFirstChild(pParent);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/LocalEventRows.h"
 #include "platform/FileBytes.h"
 #include "platform/StringArray.h"
 
@@ -28,3 +29,12 @@ private:
 // Appends the file's lines (CR dropped, trimmed, empty ones skipped) to rLines.
 // Returns 1 when the file was read, 0 when it could not be (rLines then unchanged).
 int ReadCsvLines(const char16_t* pszFileName, CStringArray& rLines);
+
+// Appends the events array elements of the file's lines (those ReadCsvLines gives) to out in the
+// format given, reading the file twice a window of nWindowBytes at a time (0: a megabyte) and
+// never holding it whole; the text is allocated once, with room for nRoomAfter more units.
+// Nothing is appended when the file cannot be read or its text would not fit in memory. Returns
+// false, appending nothing, when the system's code page has characters of several bytes: the
+// caller then decodes line by line.
+bool AppendCsvFileElements(const char16_t* pszFileName, std::u16string& out, const CEventArrayFormat& format,
+                           size_t nRoomAfter, size_t nWindowBytes = 0);

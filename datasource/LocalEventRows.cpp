@@ -8,11 +8,23 @@ namespace {
 
 class CCsvFileRows : public CLocalEventRows {
 public:
-    explicit CCsvFileRows(const char16_t* pszFileName) { m_file.Read(pszFileName); }
-    void ForEach(const std::function<void(std::u16string_view)>& visit) const override { m_file.ForEach(visit); }
+    explicit CCsvFileRows(const char16_t* pszFileName) : m_strFileName(pszFileName) {}
+    void ForEach(const std::function<void(std::u16string_view)>& visit) const override
+    {
+        // Read at the first walk, and kept for the next.
+        if (!m_bRead) m_file.Read(m_strFileName);
+        m_bRead = true;
+        m_file.ForEach(visit);
+    }
+    bool AppendElements(std::u16string& out, const CEventArrayFormat& format, size_t nRoomAfter) const override
+    {
+        return AppendCsvFileElements(m_strFileName, out, format, nRoomAfter);
+    }
 
 private:
-    CCsvLines m_file;
+    CString m_strFileName;
+    mutable CCsvLines m_file;
+    mutable bool m_bRead = false;
 };
 
 class CAccessTableRows : public CLocalEventRows {

@@ -13,6 +13,8 @@ bool RegularFileSize(std::FILE* pFile, unsigned long long& rnSize);
 std::FILE* CreateTemporaryBeside(std::string& rstrTarget, std::string& rstrName);
 // Flushes the file's bytes to the disk and closes it; false when either fails.
 bool SyncAndClose(std::FILE* pFile);
+// Starts writing the file's bytes from nFrom on to the disk, without waiting for them.
+void StartWriteBack(std::FILE* pFile, unsigned long long nFrom);
 // Renames strFrom over strTo, replacing it.
 bool RenameOver(const std::string& strFrom, const std::string& strTo);
 void RemoveFile(const std::string& strPath);
@@ -79,6 +81,19 @@ bool CReplacingFile::Commit()
     }
     Discard();
     return false;
+}
+
+bool CReplacingFile::Write(const char* pBytes, size_t nBytes)
+{
+    if (!m_pFile || std::fwrite(pBytes, 1, nBytes, m_pFile) != nBytes) return false;
+    // The bytes of a large file go to the disk while the rest is written, so that Commit's
+    // flush waits for the last of them only.
+    m_nWritten += nBytes;
+    if (m_nWritten - m_nWrittenBack >= kWriteBackBytes) {
+        StartWriteBack(m_pFile, m_nWrittenBack);
+        m_nWrittenBack = m_nWritten;
+    }
+    return true;
 }
 
 void CReplacingFile::Discard()

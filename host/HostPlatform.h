@@ -40,6 +40,9 @@ public:
 
     // The temporary file to write to, or null.
     std::FILE* File() const { return m_pFile; }
+    // Writes the bytes to the temporary file; false when there is none or the write fails. A
+    // large file's bytes start on their way to the disk as they are written.
+    bool Write(const char* pBytes, size_t nBytes);
     // The temporary file's name (empty when none was made).
     const std::string& TemporaryName() const { return m_strTemporary; }
     // Flushes the temporary file to the disk, closes it and renames it over the target.
@@ -53,4 +56,7 @@ private:
     std::string m_strTarget;
     std::string m_strTemporary;
     std::FILE* m_pFile = nullptr;
+    static const unsigned long long kWriteBackBytes = 8 << 20;
+    unsigned long long m_nWritten = 0;      // bytes written by Write
+    unsigned long long m_nWrittenBack = 0;  // of them, those whose write-back has started
 };

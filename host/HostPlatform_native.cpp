@@ -85,6 +85,12 @@ bool SyncAndClose(std::FILE* pFile)
     return std::fclose(pFile) == 0 && bOk;
 }
 
+void StartWriteBack(std::FILE* pFile, unsigned long long nFrom)
+{
+    // Linux starts the write-back of the range and returns; the pages stay cached.
+    if (std::fflush(pFile) == 0) ::sync_file_range(::fileno(pFile), static_cast<off_t>(nFrom), 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool RenameOver(const std::string& strFrom, const std::string& strTo)
 {
     if (::rename(strFrom.c_str(), strTo.c_str()) != 0) return false;

@@ -83,6 +83,13 @@ bool SyncAndClose(std::FILE* pFile)
     return std::fclose(pFile) == 0 && bOk;
 }
 
+// Windows writes a file's pages back on its own; the flush at the end waits for the rest.
+void StartWriteBack(std::FILE* pFile, unsigned long long nFrom)
+{
+    (void)pFile;
+    (void)nFrom;
+}
+
 bool RenameOver(const std::string& strFrom, const std::string& strTo)
 {
     return ::MoveFileExW(WinText(CString::FromUtf8(strFrom)), WinText(CString::FromUtf8(strTo)),

@@ -138,9 +138,7 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         // The page goes to the file in pieces: with a large local file it is hundreds of megabytes.
         // It replaces the old page only once it is whole.
         CReplacingFile file(strPath);
-        std::FILE* pFile = file.File();
-        bool bWritten =
-            pFile && WritePage(page, [pFile](const char* p, size_t n) { return std::fwrite(p, 1, n, pFile) == n; });
+        bool bWritten = file.File() && WritePage(page, [&file](const char* p, size_t n) { return file.Write(p, n); });
         if (!bWritten || !file.Commit()) return PrintError(kWho, "cannot write '" + strPath + "'", EXIT_FAILED);
         std::printf("%s\n", strPath.c_str());
         // Servers often prefer index.php to index.html, and a page of the server-side sources holds

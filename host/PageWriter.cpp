@@ -58,15 +58,24 @@ void CPageBuffer::PutText(const CString& strText, const std::string& strId)
         // Plain ASCII, the bulk of every page, goes straight into the buffer.
         char* pOut = m_pBuffer.get() + m_nUsed;
         char* const pOutEnd = m_pBuffer.get() + kCapacity;
-        // Eight code units at a time while all are ASCII and none is "$", narrowed a block at a time.
-        size_t nRoom = static_cast<size_t>(pOutEnd - pOut);
-        size_t nPlain = SkipPlainBlocks(p, 0, std::min(static_cast<size_t>(pEnd - p), nRoom), NotPlainAscii);
-        for (size_t i = 0; i < nPlain; i += 8) {
-            __m128i w = LoadBlock(p + i);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut + i), _mm_packus_epi16(w, w));
+        // Sixteen code units at a time while all are ASCII and none is "$", checked and narrowed
+        // in one go; then eight.
+        size_t nAvail = std::min(static_cast<size_t>(pEnd - p), static_cast<size_t>(pOutEnd - pOut));
+        size_t i = 0;
+        while (nAvail - i >= 16) {
+            __m128i a = LoadBlock(p + i), b = LoadBlock(p + i + 8);
+            if (_mm_movemask_epi8(_mm_or_si128(NotPlainAscii(a), NotPlainAscii(b))) != 0) break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut + i), _mm_packus_epi16(a, b));
+            i += 16;
         }
-        p += nPlain;
-        pOut += nPlain;
+        while (nAvail - i >= 8) {
+            __m128i w = LoadBlock(p + i);
+            if (_mm_movemask_epi8(NotPlainAscii(w)) != 0) break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(pOut + i), _mm_packus_epi16(w, w));
+            i += 8;
+        }
+        p += i;
+        pOut += i;
         while (p < pEnd && pOut < pOutEnd && *p < 0x80 && *p != u'$') *pOut++ = static_cast<char>(*p++);
         m_nUsed = static_cast<size_t>(pOut - m_pBuffer.get());
         if (m_nUsed == kCapacity) Flush();

@@ -1,5 +1,6 @@
 #include "host/SiteText.h"
 
+#include <cstring>
 #include <vector>
 
 #include "host/CommandLine.h"
@@ -11,15 +12,18 @@ const int kMaxIndentLevel = 40;
 
 CString DecodeUtf16(const std::string& strBytes, size_t nStart, bool bBigEndian)
 {
-    std::u16string text;
-    text.reserve((strBytes.size() - nStart) / 2);
-    size_t i = nStart;
-    for (; i + 1 < strBytes.size(); i += 2) {
-        unsigned b0 = static_cast<unsigned char>(strBytes[i]);
-        unsigned b1 = static_cast<unsigned char>(strBytes[i + 1]);
-        text += static_cast<char16_t>(bBigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
+    // The room is taken once; little-endian units are the machine's own and are copied whole.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "little-endian units are copied as they are");
+    const size_t nUnits = (strBytes.size() - nStart) / 2;
+    const bool bOdd = (strBytes.size() - nStart) % 2 != 0;
+    std::u16string text(nUnits + (bOdd ? 1 : 0), u'\0');
+    if (!bBigEndian) {
+        std::memcpy(&text[0], strBytes.data() + nStart, nUnits * sizeof(char16_t));
+    } else {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(strBytes.data()) + nStart;
+        for (size_t i = 0; i < nUnits; ++i) text[i] = static_cast<char16_t>(p[2 * i] << 8 | p[2 * i + 1]);
     }
-    if (i < strBytes.size()) text += u'\uFFFD';
+    if (bOdd) text[nUnits] = u'\uFFFD';
     return CString(std::move(text));
 }
 
@@ -38,20 +42,20 @@ CString DecodeTextFile(const std::string& strBytes)
 std::string DescribeSiteElement(const CXmlElement& element)
 {
     std::string out = element.m_strName.IsEmpty() ? "(no name)" : TerminalText(element.m_strName);
-    for (const auto& attribute : element.m_attributes)
+    for (const CXmlAttribute& attribute : element.Attributes())
         out += " " + TerminalText(attribute.first) + "=\"" + TerminalText(attribute.second) + "\"";
     return out;
 }
 
 std::string DescribeSiteTree(const CXmlElement& root)
 {
-    if (root.m_strName.IsEmpty() && root.m_attributes.IsEmpty() && root.m_children.IsEmpty()) return "(empty tree)\n";
+    if (root.m_strName.IsEmpty() && root.Attributes().IsEmpty() && !root.HasChildren()) return "(empty tree)\n";
     std::string out;
     // Each entry: an element whose children are being printed and the position of
     // the next one. The elements' own cursors are left alone.
     struct CLevel {
         const CXmlElement* pElement;
-        POSITION pos;
+        const CXmlElement* pNext;  // the next child to print
     };
     std::vector<CLevel> stack;
     const CXmlElement* pElement = &root;
@@ -64,11 +68,12 @@ std::string DescribeSiteTree(const CXmlElement& root)
             out.append(static_cast<size_t>(nLevel) * 3, ' ');
         }
         out += DescribeSiteElement(*pElement) + "\n";
-        stack.push_back({pElement, pElement->m_children.GetHeadPosition()});
+        stack.push_back({pElement, pElement->GetFirstChildElement()});
         pElement = nullptr;
         while (!stack.empty() && !pElement) {
             CLevel& top = stack.back();
-            if (top.pos) pElement = static_cast<const CXmlElement*>(top.pElement->m_children.GetNext(top.pos));
+            pElement = top.pNext;
+            if (pElement) top.pNext = pElement->GetNextSiblingElement();
             else stack.pop_back();
         }
         if (!pElement) return out;

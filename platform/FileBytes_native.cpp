@@ -57,3 +57,46 @@ bool ReadFileBytes(const char16_t* pszPath, CFileBytes& rBytes)
     rBytes.m_nSize = nDone;
     return true;
 }
+
+bool CFileReader::Open(const char16_t* pszPath)
+{
+    Close();
+    int fd = ::open(CString(pszPath).ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+bool CFileReader::Size(unsigned long long& rnBytes) const
+{
+    struct stat st{};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || st.st_size < 0) return false;
+    rnBytes = static_cast<unsigned long long>(st.st_size);
+    return true;
+}
+
+bool CFileReader::Read(char* p, size_t nBytes, size_t& rnRead)
+{
+    rnRead = 0;
+    while (rnRead < nBytes) {
+        ssize_t n = ::read(m_fd, p + rnRead, nBytes - rnRead);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        rnRead += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool CFileReader::Rewind() { return m_fd >= 0 && ::lseek(m_fd, 0, SEEK_SET) == 0; }
+
+void CFileReader::Close()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+}

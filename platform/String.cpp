@@ -1,16 +1,53 @@
 #include "platform/String.h"
 
 #include <algorithm>
+#include <cstdint>
 
-size_t TextLength(const char16_t* psz)
+#include "platform/UnitScan.h"
+
+// The aligned blocks may reach past the NUL, never past the page it is in: no sanitizer check.
+__attribute__((no_sanitize_address)) size_t TextLength(const char16_t* psz)
 {
     if (!psz) return 0;
+    // Site texts and page parts run to megabytes: eight code units at a time up to the NUL.
+    // A block is read only from an address that is a multiple of 16, so that it never crosses
+    // into a page the text does not reach.
     size_t n = 0;
+    while ((reinterpret_cast<uintptr_t>(psz + n) & 15) != 0) {
+        if (!psz[n]) return n;
+        ++n;
+    }
+    if ((reinterpret_cast<uintptr_t>(psz) & 1) == 0) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i* pBlock = reinterpret_cast<const __m128i*>(psz + n);
+        for (;;) {
+            // Four blocks (64 bytes, one cache line when aligned so) a round while none holds the NUL.
+            if ((reinterpret_cast<uintptr_t>(pBlock) & 63) == 0) {
+                __m128i any = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(_mm_load_si128(pBlock), zero),
+                                                        _mm_cmpeq_epi16(_mm_load_si128(pBlock + 1), zero)),
+                                           _mm_or_si128(_mm_cmpeq_epi16(_mm_load_si128(pBlock + 2), zero),
+                                                        _mm_cmpeq_epi16(_mm_load_si128(pBlock + 3), zero)));
+                if (_mm_movemask_epi8(any) == 0) {
+                    pBlock += 4;
+                    continue;
+                }
+            }
+            int nMask = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_load_si128(pBlock), zero));
+            if (nMask) {
+                n = static_cast<size_t>(reinterpret_cast<const char16_t*>(pBlock) - psz);
+                return n + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(nMask))) / 2;
+            }
+            ++pBlock;
+        }
+    }
     while (psz[n]) ++n;
     return n;
 }
 
-CString::CString(const char16_t* psz) : m_str(psz ? psz : u"") {}
+CString::CString(const char16_t* psz)
+{
+    if (psz) m_str.assign(psz, TextLength(psz));
+}
 
 CString::CString(const char16_t* pch, int nLength)
 {
@@ -35,7 +72,9 @@ void CString::SetAt(int nIndex, char16_t ch)
 
 CString& CString::operator=(const char16_t* psz)
 {
-    m_str.assign(psz ? psz : u"");
+    if (!psz) m_str.clear();
+    else if (psz >= m_str.data() && psz <= m_str.data() + m_str.size()) m_str = std::u16string(psz);  // a part of itself
+    else m_str.assign(psz, TextLength(psz));
     return *this;
 }
 
@@ -245,40 +284,54 @@ int CString::Replace(const char16_t* pszOld, const char16_t* pszNew)
 
 CString CString::FromUtf8(std::string_view s)
 {
-    std::u16string out;
-    out.reserve(s.size());
+    // At most one code unit per byte: the room is taken once and written through a pointer.
+    std::u16string out(s.size(), u'\0');
+    char16_t* pOut = &out[0];
     size_t i = 0;
     const size_t n = s.size();
+    const char* const pIn = s.data();
+    const __m128i zero = _mm_setzero_si128();
     while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) { out += static_cast<char16_t>(c); ++i; continue; }
+        // ASCII, the bulk of site texts and pages, is widened sixteen bytes at a time.
+        while (n - i >= 16) {
+            __m128i b = LoadBlock(pIn + i);
+            if (_mm_movemask_epi8(b) != 0) break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut), _mm_unpacklo_epi8(b, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut + 8), _mm_unpackhi_epi8(b, zero));
+            pOut += 16;
+            i += 16;
+        }
+        if (i == n) break;
+        unsigned char c = static_cast<unsigned char>(pIn[i]);
+        if (c < 0x80) { *pOut++ = static_cast<char16_t>(c); ++i; continue; }
         int nMore = 0;
         char32_t cp = 0, cpMin = 0;
         if (c >= 0xC2 && c <= 0xDF) { nMore = 1; cp = c & 0x1F; cpMin = 0x80; }
         else if (c >= 0xE0 && c <= 0xEF) { nMore = 2; cp = c & 0x0F; cpMin = 0x800; }
         else if (c >= 0xF0 && c <= 0xF4) { nMore = 3; cp = c & 0x07; cpMin = 0x10000; }
-        else { out += u'\uFFFD'; ++i; continue; }
+        else { *pOut++ = u'\uFFFD'; ++i; continue; }
         size_t j = i + 1;
         int k = 0;
         for (; k < nMore && j < n; ++k, ++j) {
-            unsigned char cc = static_cast<unsigned char>(s[j]);
+            unsigned char cc = static_cast<unsigned char>(pIn[j]);
             if ((cc & 0xC0) != 0x80) break;
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (k < nMore || cp < cpMin || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out += u'\uFFFD';
+            *pOut++ = u'\uFFFD';
             i = (k == 0) ? i + 1 : j;
             continue;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            *pOut++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *pOut++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            *pOut++ = static_cast<char16_t>(cp);
         }
         i = j;
     }
+    out.resize(static_cast<size_t>(pOut - out.data()));
     return CString(std::move(out));
 }
 

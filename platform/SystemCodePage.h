@@ -15,6 +15,11 @@ CString SystemAnsiToText(const char* pBytes, size_t nBytes);
 // large enough); rText is left empty when the conversion fails.
 void SystemAnsiToText(const char* pBytes, size_t nBytes, std::u16string& rText);
 
+// When the system's ANSI code page gives one code unit for every byte (a single-byte code page),
+// fills the 256 entries of pTable with the unit of each byte, as SystemAnsiToText decodes it,
+// and returns true; false (pTable untouched) for a code page of multi-byte characters.
+bool SystemAnsiByteTable(char16_t* pTable);
+
 #ifdef _WIN32
 // The text in the system's ANSI code page (CP_ACP); characters it lacks become its default
 // character. The empty string for the empty text. Windows only: elsewhere 8-bit calls take UTF-8.

@@ -39,3 +39,9 @@ CString SystemAnsiToText(const char* pBytes, size_t nBytes)
     SystemAnsiToText(pBytes, nBytes, text);
     return CString(std::move(text));
 }
+
+bool SystemAnsiByteTable(char16_t* pTable)
+{
+    for (int b = 0; b < 256; ++b) pTable[b] = b < 0x80 ? static_cast<char16_t>(b) : AnsiCharToUnicode(static_cast<unsigned char>(b));
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/WinText_win.h"
@@ -30,4 +31,20 @@ std::string TextToSystemAnsi(const CString& str)
     std::string s(static_cast<size_t>(n > 0 ? n : 0), '\0');
     if (n > 0) ::WideCharToMultiByte(CP_ACP, 0, WinText(str), str.GetLength(), s.data(), n, nullptr, nullptr);
     return s;
+}
+
+bool SystemAnsiByteTable(char16_t* pTable)
+{
+    CPINFO info{};
+    if (!::GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 1) return false;
+    // In a single-byte code page every byte is a character of its own, decoded alone as in a text.
+    char16_t table[256];
+    for (int b = 0; b < 256; ++b) {
+        char ch = static_cast<char>(b);
+        wchar_t wch = 0;
+        if (::MultiByteToWideChar(CP_ACP, 0, &ch, 1, &wch, 1) != 1) return false;
+        table[b] = static_cast<char16_t>(wch);
+    }
+    std::copy(table, table + 256, pTable);
+    return true;
 }

@@ -1,13 +1,52 @@
 // Reading a large site structure text: the object's reader against pugixml
-// building its DOM from the same text, at 1 MB and 10 MB.
+// building its DOM from the same text, at 1 MB and 10 MB, in one run:
+//   build/native/bin/ordalen_site_text_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The ratio to watch is OrdalenReader against PugixmlUtf8; "tree_B/elem" is what the tree
+// itself takes per element, counted from the allocations.
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "core/XmlDocument.h"
+
+// Every allocation of the process is counted, so that a reader's memory per element is
+// measured rather than estimated.
+namespace {
+std::atomic<size_t> g_nAllocations{0};
+std::atomic<size_t> g_nAllocatedBytes{0};
+}  // namespace
+
+void* operator new(size_t n)
+{
+    g_nAllocations.fetch_add(1, std::memory_order_relaxed);
+    g_nAllocatedBytes.fetch_add(n, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replacement pair is malloc and free; the compiler takes the free for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+// pugixml takes its memory through functions of its own, which count the same way.
+void* CountedAllocate(size_t n)
+{
+    g_nAllocations.fetch_add(1, std::memory_order_relaxed);
+    g_nAllocatedBytes.fetch_add(n, std::memory_order_relaxed);
+    return std::malloc(n);
+}
+const bool g_bPugixmlCounted = (pugi::set_memory_management_functions(CountedAllocate, std::free), true);
+}  // namespace
 
 namespace {
 
@@ -69,13 +108,57 @@ void SetCounters(benchmark::State& state, const CTexts& t)
     state.counters["MB"] = static_cast<double>(t.utf8.size()) / 1e6;
 }
 
+// Elements of the tree below and including pRoot, without recursion.
+size_t CountElements(const CXmlElement* pRoot)
+{
+    size_t n = 0;
+    std::vector<const CXmlElement*> stack{pRoot};
+    while (!stack.empty()) {
+        const CXmlElement* p = stack.back();
+        stack.pop_back();
+        ++n;
+        for (const CXmlElement* c = p->GetFirstChildElement(); c; c = c->GetNextSiblingElement()) stack.push_back(c);
+    }
+    return n;
+}
+
+// What one reading allocates, in counters: "allocs" calls, "tree_B/elem" bytes of the tree
+// itself per element, "all_B/elem" with the document's copy of the text.
+void SetMemoryCounters(benchmark::State& state, size_t nAllocations, size_t nBytes, size_t nTextBytes, size_t nElements)
+{
+    state.counters["allocs"] = static_cast<double>(nAllocations);
+    state.counters["elements"] = static_cast<double>(nElements);
+    state.counters["tree_B/elem"] = static_cast<double>(nBytes - nTextBytes) / static_cast<double>(nElements);
+    state.counters["all_B/elem"] = static_cast<double>(nBytes) / static_cast<double>(nElements);
+}
+
 void OrdalenReader(benchmark::State& state)
 {
     const CTexts& t = Texts(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CXmlDocument doc;
         doc.Parse(t.utf16.c_str());
-        benchmark::DoNotOptimize(doc.m_root.m_children.GetCount());
+        benchmark::DoNotOptimize(doc.m_root.GetFirstChildElement());
+    }
+    SetCounters(state, t);
+    size_t nAllocations = g_nAllocations, nBytes = g_nAllocatedBytes;
+    CXmlDocument doc;
+    doc.Parse(t.utf16.c_str());
+    nAllocations = g_nAllocations - nAllocations;
+    nBytes = g_nAllocatedBytes - nBytes;
+    SetMemoryCounters(state, nAllocations, nBytes, (doc.m_strText.Str().capacity() + 1) * sizeof(char16_t),
+                      CountElements(&doc.m_root));
+}
+
+// The host's path for a UTF-8 site file: the bytes widened to the text the object reads, then read.
+void OrdalenReaderFromUtf8(benchmark::State& state)
+{
+    const CTexts& t = Texts(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CString strText = CString::FromUtf8(t.utf8);
+        CXmlDocument doc;
+        doc.Parse(strText);
+        benchmark::DoNotOptimize(doc.m_root.GetFirstChildElement());
     }
     SetCounters(state, t);
 }
@@ -91,6 +174,12 @@ void PugixmlUtf8(benchmark::State& state)
         benchmark::DoNotOptimize(doc.first_child());
     }
     SetCounters(state, t);
+    // pugixml parses a copy of the text in place: the copy is its text, the rest its tree.
+    size_t nAllocations = g_nAllocations, nBytes = g_nAllocatedBytes;
+    pugi::xml_document doc;
+    doc.load_buffer(t.utf8.data(), t.utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+    SetMemoryCounters(state, g_nAllocations - nAllocations, g_nAllocatedBytes - nBytes, t.utf8.size(),
+                      static_cast<size_t>(doc.select_nodes("//*").size()));
 }
 
 // The very text the object reads, UTF-16, which pugixml converts first.
@@ -119,7 +208,7 @@ void CheckSameSite(benchmark::State& state)
             for (CXmlElement* a = doc.GetFirstChild(&doc.m_root); a; a = doc.GetNextChild(&doc.m_root))
                 for (CXmlElement* b = doc.GetFirstChild(a); b; b = doc.GetNextChild(a))
                     for (CXmlElement* c = doc.GetFirstChild(b); c; c = doc.GetNextChild(b))
-                        nOurs += c->m_children.GetCount();
+                        nOurs += c->GetChildCount();
             pugi::xml_document pdoc;
             pdoc.load_buffer(t.utf8.data(), t.utf8.size());
             int nPugi = static_cast<int>(pdoc.select_nodes("//page").size());
@@ -135,6 +224,7 @@ void CheckSameSite(benchmark::State& state)
 
 BENCHMARK(CheckSameSite)->Iterations(1);
 BENCHMARK(OrdalenReader)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrdalenReaderFromUtf8)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlUtf8)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlUtf16)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

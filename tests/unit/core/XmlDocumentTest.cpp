@@ -51,12 +51,11 @@ void Describe(const CXmlElement& e, int nLevel, std::string& out)
     out.append(static_cast<size_t>(nLevel) * 3, ' ');
     out += "[" + e.m_strName.ToUtf8() + "]";
     std::vector<std::pair<std::string, std::string>> attrs;
-    for (const auto& kv : e.m_attributes) attrs.emplace_back(kv.first.ToUtf8(), kv.second.ToUtf8());
+    for (const CXmlAttribute& kv : e.Attributes()) attrs.emplace_back(kv.first.ToUtf8(), kv.second.ToUtf8());
     std::sort(attrs.begin(), attrs.end());
     for (const auto& kv : attrs) out += " " + kv.first + "=(" + kv.second + ")";
     out += "\n";
-    POSITION pos = e.m_children.GetHeadPosition();
-    while (pos) Describe(*static_cast<const CXmlElement*>(e.m_children.GetNext(pos)), nLevel + 1, out);
+    for (const CXmlElement* p = e.GetFirstChildElement(); p; p = p->GetNextSiblingElement()) Describe(*p, nLevel + 1, out);
 }
 
 std::string Describe(const CXmlDocument& doc)
@@ -305,7 +304,7 @@ TEST(XmlDocument, FindLeavesTheCursorsOfTheWalkBehindTheVisitedChildren)
     CXmlElement* pNext = doc.GetNextChild(&doc.m_root);
     ASSERT_NE(pNext, nullptr);
     EXPECT_EQ(pNext->m_strName, CString(u"c"));
-    CXmlElement* pA = static_cast<CXmlElement*>(doc.m_root.m_children.GetHead());
+    CXmlElement* pA = doc.m_root.GetFirstChildElement();
     CXmlElement* pB = pFound->m_pParent;
     EXPECT_EQ(doc.GetNextChild(pA), nullptr);
     pNext = doc.GetNextChild(pB);
@@ -400,26 +399,21 @@ TEST(XmlDocument, VeryLongTagIsReadWhole)
     EXPECT_EQ(pPage->GetAttribute(u"url"), CString(u"u"));
 }
 
-TEST(XmlDocument, ElementsAddedByHandAreDeletedWithTheReadOnes)
+TEST(XmlDocument, ElementsAddedByHandAreReplacedWithTheReadOnes)
 {
     CXmlDocument doc;
     doc.Parse(kSite);
     CXmlElement* pFolder = doc.GetFirstChild(&doc.m_root);
     ASSERT_NE(pFolder, nullptr);
-    for (CXmlElement* pParent : {pFolder, &doc.m_root}) {
-        auto* p = new CXmlElement;
-        p->m_strName = u"page";
-        p->m_attributes.SetAt(u"name", u"added by hand, with a name longer than a short text");
-        p->m_pParent = pParent;
-        pParent->m_children.AddTail(p);
-    }
+    for (CXmlElement* pParent : {pFolder, &doc.m_root})
+        doc.AddElement(pParent, u"page", {{u"name", u"added by hand, with a name longer than a short text"}});
     CXmlElement* pFound = doc.FindElementByName(u"ADDED BY HAND, with a name longer than a short text", nullptr);
     ASSERT_NE(pFound, nullptr);
     EXPECT_EQ(pFound->m_pParent, pFolder);
     pFolder->DeleteChildren();
     EXPECT_EQ(doc.GetFirstChild(pFolder), nullptr);
     doc.Parse(kSite);  // deletes the one below the root along with the read elements
-    EXPECT_EQ(doc.m_root.m_children.GetCount(), 2);
+    EXPECT_EQ(doc.m_root.GetChildCount(), 2);
 }
 
 void ReadSearchAndDestroyDeepTrees()

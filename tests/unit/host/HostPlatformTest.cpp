@@ -60,6 +60,27 @@ TEST_F(HostFiles, WriteReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(Entries(), (std::set<std::string>{"page.html", "fresh.blk"}));
 }
 
+// Pieces of a large file start on their way to the disk as they are written: every byte
+// arrives, in order, and the old file stays until the commit.
+TEST_F(HostFiles, LargeFileWrittenInPiecesArrivesWhole)
+{
+    Put("page.html", "old");
+    std::string strExpected;
+    {
+        CReplacingFile file(Path("page.html"));
+        ASSERT_NE(file.File(), nullptr);
+        for (int i = 0; i < 40; ++i) {
+            std::string strPiece(static_cast<size_t>(512 * 1024 + i), static_cast<char>('a' + i % 26));
+            ASSERT_TRUE(file.Write(strPiece.data(), strPiece.size()));
+            strExpected += strPiece;
+        }
+        EXPECT_EQ(Get("page.html"), "old");
+        ASSERT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(Get("page.html"), strExpected);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"page.html"}));
+}
+
 TEST_F(HostFiles, AbandonedWriteLeavesTheOldFileAndRemovesItsTemporary)
 {
     Put("ev.blk", "old");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "platform/String.h"
 
 TEST(String, Utf8RoundTripKeepsEveryPlane)
@@ -57,4 +61,38 @@ TEST(String, ReplaceAndRemove)
     EXPECT_EQ(t.TrimRight(u';'), u"a;b");
     EXPECT_EQ(t.Remove(u';'), 1);
     EXPECT_EQ(t, u"ab");
+}
+
+// The ASCII runs are widened sixteen bytes at a time: a multi-byte or broken sequence at
+// every offset of a block, after and before ASCII runs of every length, decodes as it does
+// on its own.
+TEST(String, FromUtf8GivesTheSameTextWhereverASequenceFallsInABlock)
+{
+    const std::pair<std::string, std::u16string> sequences[] = {
+        {"\xC3\xA9", u"\u00E9"}, {"\xE2\x80\xA8", u"\u2028"}, {"\xF0\x9F\x98\x80", u"\U0001F600"},
+        {"\xFF", u"\uFFFD"}, {"\xE2\x82", u"\uFFFD"}, {"\xC3", u"\uFFFD"}};
+    for (const auto& [utf8, utf16] : sequences) {
+        for (size_t nBefore = 0; nBefore < 34; ++nBefore) {
+            for (size_t nAfter : {0, 1, 15, 16, 17}) {
+                std::string text = std::string(nBefore, 'a') + utf8 + std::string(nAfter, 'z');
+                std::u16string expected = std::u16string(nBefore, u'a') + utf16 + std::u16string(nAfter, u'z');
+                EXPECT_EQ(CString::FromUtf8(text).Str(), expected) << nBefore << " before, " << nAfter << " after";
+            }
+        }
+    }
+}
+
+// The length is counted eight units at a time from an aligned address: texts of every length
+// at every start, flush against the end of their allocation.
+TEST(String, TextLengthAtEveryStartAndLength)
+{
+    for (size_t nStart = 0; nStart < 9; ++nStart) {
+        for (size_t nLength = 0; nLength < 80; ++nLength) {
+            std::unique_ptr<char16_t[]> buffer(new char16_t[nStart + nLength + 1]);
+            for (size_t i = 0; i < nStart + nLength; ++i) buffer[i] = static_cast<char16_t>(u'a' + i % 26);
+            buffer[nStart + nLength] = 0;
+            EXPECT_EQ(TextLength(buffer.get() + nStart), nLength) << nStart << " " << nLength;
+        }
+    }
+    EXPECT_EQ(TextLength(nullptr), 0u);
 }

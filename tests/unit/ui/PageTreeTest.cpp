@@ -63,15 +63,11 @@ private:
     std::vector<CItem*> m_top;
 };
 
-// Builds documents by hand: Add(parent, name, "name" attribute).
-CXmlElement* Add(CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName = nullptr)
+// Builds documents by hand: Add(document, parent, tag name, "name" attribute).
+CXmlElement* Add(CXmlDocument& doc, CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName = nullptr)
 {
-    auto* p = new CXmlElement();
-    p->m_strName = pszTag;
-    if (pszName) p->m_attributes.SetAt(u"name", pszName);
-    p->m_pParent = pParent;
-    pParent->m_children.AddTail(p);
-    return p;
+    if (!pszName) return doc.AddElement(pParent, pszTag);
+    return doc.AddElement(pParent, pszTag, {{u"name", pszName}});
 }
 
 class PageTreeTest : public ::testing::Test {
@@ -91,16 +87,16 @@ protected:
 TEST_F(PageTreeTest, ShowsFoldersAndPagesWithTheirNestingAndLeavesOutOtherElements)
 {
     CXmlElement* root = &m_doc.m_root;
-    root->m_strName = u"site";
-    CXmlElement* a = Add(root, u"folder", u"A");
-    CXmlElement* b = Add(a, u"FOLDER", u"B");
-    CXmlElement* c = Add(b, u"Folder", u"C");
-    Add(c, u"PAGE", u"deep");
-    Add(b, u"page", u"b1");
-    CXmlElement* other = Add(a, u"image", u"skipped");
-    Add(other, u"page", u"under an image");
-    Add(root, u"page", u"top");
-    Add(root, u"page");  // no name: an item with empty text
+    m_doc.AddElement(nullptr, u"site");
+    CXmlElement* a = Add(m_doc, root, u"folder", u"A");
+    CXmlElement* b = Add(m_doc, a, u"FOLDER", u"B");
+    CXmlElement* c = Add(m_doc, b, u"Folder", u"C");
+    Add(m_doc, c, u"PAGE", u"deep");
+    Add(m_doc, b, u"page", u"b1");
+    CXmlElement* other = Add(m_doc, a, u"image", u"skipped");
+    Add(m_doc, other, u"page", u"under an image");
+    Add(m_doc, root, u"page", u"top");
+    Add(m_doc, root, u"page");  // no name: an item with empty text
     Build();
     EXPECT_EQ(m_tree.Dump(),
               "Web Site/0\n"
@@ -118,8 +114,8 @@ TEST_F(PageTreeTest, ShowsFoldersAndPagesWithTheirNestingAndLeavesOutOtherElemen
 TEST_F(PageTreeTest, DeepTreesNeedNoCallStack)
 {
     CXmlElement* p = &m_doc.m_root;
-    for (int i = 0; i < 50000; ++i) p = Add(p, u"folder", u"f");
-    Add(p, u"page", u"bottom");
+    for (int i = 0; i < 50000; ++i) p = Add(m_doc, p, u"folder", u"f");
+    Add(m_doc, p, u"page", u"bottom");
     Build();
     PageTreeItem hBottom = FindItemByText(m_tree, u"bottom");
     ASSERT_NE(hBottom, nullptr);
@@ -131,11 +127,11 @@ TEST_F(PageTreeTest, DeepTreesNeedNoCallStack)
 TEST_F(PageTreeTest, FindsTheFirstMatchInDepthFirstDisplayOrder)
 {
     CXmlElement* root = &m_doc.m_root;
-    CXmlElement* a = Add(root, u"folder", u"A");
-    CXmlElement* inner = Add(Add(a, u"folder", u"Inner"), u"page", u"Twin");
-    Add(a, u"page", u"after");
-    CXmlElement* outer = Add(root, u"page", u"twin");
-    Add(Add(root, u"folder", u"Z"), u"page", u"last");
+    CXmlElement* a = Add(m_doc, root, u"folder", u"A");
+    CXmlElement* inner = Add(m_doc, Add(m_doc, a, u"folder", u"Inner"), u"page", u"Twin");
+    Add(m_doc, a, u"page", u"after");
+    CXmlElement* outer = Add(m_doc, root, u"page", u"twin");
+    Add(m_doc, Add(m_doc, root, u"folder", u"Z"), u"page", u"last");
     Build();
     EXPECT_EQ(CFakeTree::Item(FindItemByText(m_tree, u"TWIN"))->pElement, inner);
     EXPECT_NE(CFakeTree::Item(FindItemByText(m_tree, u"twin"))->pElement, outer);
@@ -162,26 +158,26 @@ TEST(IsInitialPageName, EmptyAndThePlaceholderPreselectNothing)
 
 TEST(DecideOk, FoldersKeepTheDialogOpenPagesCloseIt)
 {
-    CXmlElement folder, page, upper;
-    folder.m_strName = u"folder";
-    page.m_strName = u"page";
-    upper.m_strName = u"FOLDER";
+    CXmlDocument doc;
+    CXmlElement* folder = doc.AddElement(&doc.m_root, u"folder");
+    CXmlElement* page = doc.AddElement(&doc.m_root, u"page");
+    CXmlElement* upper = doc.AddElement(&doc.m_root, u"FOLDER");
     EXPECT_EQ(DecideOk(false, false, nullptr), EOkOutcome::Ignore);
     EXPECT_EQ(DecideOk(true, true, nullptr), EOkOutcome::Ignore);
-    EXPECT_EQ(DecideOk(true, false, &folder), EOkOutcome::KeepOpen);
-    EXPECT_EQ(DecideOk(true, false, &upper), EOkOutcome::KeepOpen);
-    EXPECT_EQ(DecideOk(true, false, &page), EOkOutcome::Close);
+    EXPECT_EQ(DecideOk(true, false, folder), EOkOutcome::KeepOpen);
+    EXPECT_EQ(DecideOk(true, false, upper), EOkOutcome::KeepOpen);
+    EXPECT_EQ(DecideOk(true, false, page), EOkOutcome::Close);
 }
 
 TEST(OkButtonForSelection, FolderDisablesPageEnablesRootLeavesIt)
 {
-    CXmlElement folder, page;
-    folder.m_strName = u"folder";
-    page.m_strName = u"page";
-    EXPECT_EQ(OkButtonForSelection(true, &folder), EOkButtonChange::Disable);
-    EXPECT_EQ(OkButtonForSelection(true, &page), EOkButtonChange::Enable);
+    CXmlDocument doc;
+    CXmlElement* folder = doc.AddElement(&doc.m_root, u"folder");
+    CXmlElement* page = doc.AddElement(&doc.m_root, u"page");
+    EXPECT_EQ(OkButtonForSelection(true, folder), EOkButtonChange::Disable);
+    EXPECT_EQ(OkButtonForSelection(true, page), EOkButtonChange::Enable);
     EXPECT_EQ(OkButtonForSelection(true, nullptr), EOkButtonChange::Keep);
-    EXPECT_EQ(OkButtonForSelection(false, &folder), EOkButtonChange::Keep);
+    EXPECT_EQ(OkButtonForSelection(false, folder), EOkButtonChange::Keep);
 }
 
 TEST(RemembersExpansion, OnlyANonRootItemReportedWithTheExpandedFlagAlone)

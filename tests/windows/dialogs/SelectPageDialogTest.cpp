@@ -23,15 +23,11 @@ const char kOk[] = "OK";
 const char kCancel[] = "Cancel";
 const char kGrip[] = "size grip";
 
-CXmlElement* Add(CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName, const char16_t* pszUrl = nullptr)
+CXmlElement* Add(CXmlDocument& doc, CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName,
+                 const char16_t* pszUrl = nullptr)
 {
-    auto* p = new CXmlElement();
-    p->m_strName = pszTag;
-    if (pszName) p->m_attributes.SetAt(u"name", pszName);
-    if (pszUrl) p->m_attributes.SetAt(u"url", pszUrl);
-    p->m_pParent = pParent;
-    pParent->m_children.AddTail(p);
-    return p;
+    if (pszUrl) return doc.AddElement(pParent, pszTag, {{u"name", pszName}, {u"url", pszUrl}});
+    return doc.AddElement(pParent, pszTag, {{u"name", pszName}});
 }
 
 class SelectPageDialogTest : public ::testing::Test {
@@ -40,16 +36,16 @@ protected:
     {
         ::RegDeleteKeyW(HKEY_CURRENT_USER, WinText(AfxGetApp()->SectionKeyPath(u"Settings")));
         CXmlElement* root = &m_doc.m_root;
-        root->m_strName = u"site";
-        m_pProducts = Add(root, u"folder", u"Products");
-        m_pInner = Add(m_pProducts, u"FOLDER", u"Inner");
-        m_pTwinDeep = Add(m_pInner, u"Page", u"Twin", u"./products/inner/twin.html");
-        Add(m_pProducts, u"page", u"Catalogue", u"./products/catalogue.html");
-        CXmlElement* pImage = Add(m_pProducts, u"image", u"logo.png");
-        Add(pImage, u"page", u"Hidden below an image");
-        m_pTwinTop = Add(root, u"page", u"twin", u"./twin.html");
-        m_pAbout = Add(root, u"PAGE", u"About", u"./about.html");
-        Add(Add(root, u"folder", u"Archive"), u"page", u"2025", u"./archive/2025.html");
+        m_doc.AddElement(nullptr, u"site");
+        m_pProducts = Add(m_doc, root, u"folder", u"Products");
+        m_pInner = Add(m_doc, m_pProducts, u"FOLDER", u"Inner");
+        m_pTwinDeep = Add(m_doc, m_pInner, u"Page", u"Twin", u"./products/inner/twin.html");
+        Add(m_doc, m_pProducts, u"page", u"Catalogue", u"./products/catalogue.html");
+        CXmlElement* pImage = Add(m_doc, m_pProducts, u"image", u"logo.png");
+        Add(m_doc, pImage, u"page", u"Hidden below an image");
+        m_pTwinTop = Add(m_doc, root, u"page", u"twin", u"./twin.html");
+        m_pAbout = Add(m_doc, root, u"PAGE", u"About", u"./about.html");
+        Add(m_doc, Add(m_doc, root, u"folder", u"Archive"), u"page", u"2025", u"./archive/2025.html");
     }
 
     INT_PTR Run(CSelectPageDialog& dlg, const CModalDriver::Script& script)

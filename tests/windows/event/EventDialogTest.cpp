@@ -39,15 +39,11 @@ const char kPageTree[] = "page tree";
 
 const char16_t kPlaceholder[] = u"Click 'Select' to choose a page";
 
-CXmlElement* Add(CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName, const char16_t* pszUrl)
+CXmlElement* Add(CXmlDocument& doc, CXmlElement* pParent, const char16_t* pszTag, const char16_t* pszName,
+                 const char16_t* pszUrl)
 {
-    auto* p = new CXmlElement();
-    p->m_strName = pszTag;
-    p->m_attributes.SetAt(u"name", pszName);
-    if (pszUrl) p->m_attributes.SetAt(u"url", pszUrl);
-    p->m_pParent = pParent;
-    pParent->m_children.AddTail(p);
-    return p;
+    if (pszUrl) return doc.AddElement(pParent, pszTag, {{u"name", pszName}, {u"url", pszUrl}});
+    return doc.AddElement(pParent, pszTag, {{u"name", pszName}});
 }
 
 // The selected entry's text of a combo box; empty for none.
@@ -117,10 +113,10 @@ protected:
         // Every test starts without remembered addresses (OK adds to them).
         ::RegDeleteTreeW(HKEY_CURRENT_USER, WinText(AfxGetApp()->SectionKeyPath(u"URL_History")));
         CXmlElement* root = &m_site.m_root;
-        root->m_strName = u"site";
-        Add(root, u"page", u"About", u"./about.html");
-        CXmlElement* pNews = Add(root, u"folder", u"News", nullptr);
-        Add(pNews, u"page", u"Program", u"./news/program.html");
+        m_site.AddElement(nullptr, u"site");
+        Add(m_site, root, u"page", u"About", u"./about.html");
+        CXmlElement* pNews = Add(m_site, root, u"folder", u"News", nullptr);
+        Add(m_site, pNews, u"page", u"Program", u"./news/program.html");
         m_dlg.m_pSiteStructure = &m_site;
         m_dlg.m_crColor = 0xC0C0C0;
     }
