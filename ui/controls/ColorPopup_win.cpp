@@ -238,7 +238,14 @@ void CColorPopup::FinishPopup(UINT nMessage)
     EPopupEnd eEnd = nMessage == WM_PICKER_SELENDOK ? EPopupEnd::Accept : EPopupEnd::Cancel;
     if (m_choice.RunsColorDialog(eEnd)) {
         m_bDialogOpen = TRUE;
-        CColorDialog dialog(m_choice.m_crInitial, CC_FULLOPEN | CC_ANYCOLOR, m_hWnd);
+        // The dialog is modal to the window that holds the picker, so that the
+        // picker (and every other control there) is disabled while it runs;
+        // the popup itself takes no input meanwhile, so that neither a second
+        // popup nor a second colour dialog can open.
+        HWND hOwner = m_pPicker && m_pPicker->GetSafeHwnd() ? ::GetAncestor(m_pPicker->GetSafeHwnd(), GA_ROOT)
+                                                            : nullptr;
+        ::EnableWindow(m_hWnd, FALSE);
+        CColorDialog dialog(m_choice.m_crInitial, CC_FULLOPEN | CC_ANYCOLOR, hOwner ? hOwner : m_hWnd);
         const bool bOk = dialog.DoModal() == IDOK;
         eEnd = m_choice.AfterColorDialog(eEnd, bOk, dialog.GetColor());
         m_bDialogOpen = FALSE;
@@ -251,6 +258,7 @@ void CColorPopup::FinishPopup(UINT nMessage)
 
 LRESULT CColorPopup::OnLButtonUp(WPARAM, LPARAM)
 {
+    if (m_bDialogOpen) return 0;  // the colour dialog decides the end
     const DWORD dwPos = ::GetMessagePos();
     const POINT pt{PackedX(dwPos), PackedY(dwPos)};
     // Anywhere inside the window, margins and frame included, accepts.
@@ -282,6 +290,7 @@ LRESULT CColorPopup::OnPaint(WPARAM, LPARAM)
 
 LRESULT CColorPopup::OnMouseMove(WPARAM, LPARAM lParam)
 {
+    if (m_bDialogOpen) return 0;  // the hot cell stays as the dialog was opened from
     const int nTarget = m_grid.HitTest(PackedX(lParam), PackedY(lParam));
     if (nTarget != CELL_NONE && nTarget != m_choice.m_nHotCell) SelectCell(nTarget);
     return 0;
@@ -289,6 +298,7 @@ LRESULT CColorPopup::OnMouseMove(WPARAM, LPARAM lParam)
 
 LRESULT CColorPopup::OnKeyDown(WPARAM wParam, LPARAM)
 {
+    if (m_bDialogOpen) return 0;  // the colour dialog decides the end
     EGridKey eKey;
     switch (wParam) {
     case VK_RETURN:
