@@ -102,6 +102,14 @@ expect escape-prints-nothing 1 ""
 edit_event tab-order-of-a-new-event type:2026-06-01 Tab type:18:00 Tab type:21:00 Tab type:Open~air Return --
 expect tab-order-of-a-new-event 0 "Open air|2026-06-01|18:00||21:00|#C0C0C0|"
 
+# OK and Cancel end the Tab order: eight Tabs from the start date pass the
+# link's boxes (page mode: the page box and "Select...") and the target, and
+# reach OK; Shift+Tab from the start date goes back round to Cancel.
+edit_event tab-ends-on-ok type:2026-06-01 Tab Tab Tab Tab Tab Tab Tab Tab space --
+expect tab-ends-on-ok 0 "|2026-06-01||||#C0C0C0|"
+edit_event shift-tab-reaches-cancel type:2026-06-01 shift+Tab space --
+expect shift-tab-reaches-cancel 1 ""
+
 # Alt+S is "Select...": the page selection dialog opens over the editor, Down
 # moves from "Web Site" to the first page and Enter chooses it; Enter in the
 # editor then accepts the page's address.
@@ -109,11 +117,12 @@ edit_event mnemonic-selects-a-page alt+s wait:1.5 Down Return wait:0.5 Return --
 expect mnemonic-selects-a-page 0 "|||||#C0C0C0|./about.html"
 
 # The URL box remembers an address accepted with OK from one run to the next:
-# six Tabs reach "Link to:", Up chooses "External web address" and puts the
-# focus in the URL box holding "http://"; in the next run Down there takes
-# the remembered address from the list.
+# four Tabs reach "Link to:" (start time, end time, title, then the link),
+# Up chooses "External web address" and puts the focus in the URL box
+# holding "http://"; in the next run Down there takes the remembered address
+# from the list.
 "$wine_run" reg delete 'HKCU\Software\Ordalen\ordalen-host\URL_History' /f >/dev/null 2>&1
-tabs="Tab Tab Tab Tab Tab Tab"
+tabs="Tab Tab Tab Tab"
 edit_event history-remembers $tabs Up End type:example.org/a Return --
 expect history-remembers 0 "|||||#C0C0C0|http://example.org/a"
 edit_event history-offers $tabs Up Down Return --

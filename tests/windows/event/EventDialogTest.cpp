@@ -343,19 +343,19 @@ TEST_F(EventDialogTest, EscapeDiscardsTheEditsAndEnterKeepsThem)
     EXPECT_EQ(m_dlg.m_strTitle, u"Changed");
 }
 
-TEST_F(EventDialogTest, TabVisitsTheShownControlsInTemplateOrder)
+TEST_F(EventDialogTest, TabVisitsTheShownControlsRowByRowAndEndsOnOkAndCancel)
 {
     Run([&](CModalWindow& w) {
         ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
-        EXPECT_EQ(w.TabOrder(10), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE, IDOK,
-                                                    IDCANCEL, IDC_EVENT_LINK_KIND, IDC_EVENT_PAGE,
-                                                    IDC_EVENT_SELECT_PAGE, IDC_EVENT_TARGET, IDC_EVENT_START_DATE}))
+        EXPECT_EQ(w.TabOrder(10), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE,
+                                                    IDC_EVENT_LINK_KIND, IDC_EVENT_PAGE, IDC_EVENT_SELECT_PAGE,
+                                                    IDC_EVENT_TARGET, IDOK, IDCANCEL, IDC_EVENT_START_DATE}))
             << "page mode";
         w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
         ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
-        EXPECT_EQ(w.TabOrder(9), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE, IDOK,
-                                                   IDCANCEL, IDC_EVENT_LINK_KIND, IDC_EVENT_URL, IDC_EVENT_TARGET,
-                                                   IDC_EVENT_START_DATE}))
+        EXPECT_EQ(w.TabOrder(9), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE,
+                                                   IDC_EVENT_LINK_KIND, IDC_EVENT_URL, IDC_EVENT_TARGET, IDOK,
+                                                   IDCANCEL, IDC_EVENT_START_DATE}))
             << "external mode";
         w.Cancel();
     });

@@ -606,17 +606,18 @@ TEST_F(PropertiesTest, TheKeyboardFollowsTheTemplate)
         EXPECT_EQ(general.FocusedControlId(), IDC_GENERAL_DATA_SOURCE) << "Alt+D reaches the data source list";
         EXPECT_EQ(general.TabOrder(12),
                   (std::vector<int>{IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
-                                    IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN, IDC_GENERAL_FULL_WIDTH,
-                                    IDC_GENERAL_MONTH_NAMES, IDC_GENERAL_DATE_HEADER, IDC_GENERAL_TIME_HEADER,
-                                    IDC_GENERAL_EVENT_HEADER, IDC_GENERAL_DAY_NAMES}));
+                                    IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN, IDC_GENERAL_MONTH_NAMES,
+                                    IDC_GENERAL_DAY_NAMES, IDC_GENERAL_DATE_HEADER, IDC_GENERAL_TIME_HEADER,
+                                    IDC_GENERAL_EVENT_HEADER, IDC_GENERAL_FULL_WIDTH}))
+            << "row by row, left to right";
         sheet.SelectTab(1);
         CModalWindow style = sheet.Page();
         ::SetFocus(style.Control(IDC_STYLE_FONT_NAME, "font family"));
         EXPECT_EQ(style.TabOrder(10),
-                  (std::vector<int>{IDC_STYLE_FONT_SIZE, IDC_STYLE_PADDING, IDC_STYLE_BACKGROUND, IDC_STYLE_BORDER,
-                                    IDC_STYLE_BORDER_WIDTH, IDC_STYLE_TEXT, IDC_STYLE_DAY_FONT_SIZE,
+                  (std::vector<int>{IDC_STYLE_FONT_SIZE, IDC_STYLE_BACKGROUND, IDC_STYLE_DAY_FONT_SIZE,
+                                    IDC_STYLE_BORDER, IDC_STYLE_BORDER_WIDTH, IDC_STYLE_TEXT, IDC_STYLE_PADDING,
                                     IDC_STYLE_DATE_WIDTH, IDC_STYLE_TIME_WIDTH, IDOK}))
-            << "the page's boxes in template order, then the sheet's OK";
+            << "the page's boxes row by row, left to right, then the sheet's OK";
         // With the file box showing before the list in the template, Alt+D still reaches the list.
         sheet.SelectTab(0);
         general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", 0);
