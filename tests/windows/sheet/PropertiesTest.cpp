@@ -11,9 +11,8 @@
 
 #include "core/Extension.h"
 #include "core/ModuleState.h"
-#include "platform/Archive.h"
+#include "host/BlockFile.h"
 #include "platform/Database.h"
-#include "platform/File.h"
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
@@ -25,25 +24,13 @@ namespace {
 
 const char kList[] = "events list";
 
-// The object's block as the host stores it, and the object back from one.
-std::string Block(CTessaroExtension& object)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        object.Serialize(ar);
-        ar.Close();
-    }
-    const unsigned char* p = file.GetBuffer();
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(file.GetLength())) : std::string();
-}
+// The object's block as the host stores it (host/BlockFile.h), and the object back from one.
+std::string Block(CTessaroExtension& object) { return StoreBlock(object); }
 
 void Load(CTessaroExtension& object, const std::string& strBytes)
 {
-    CMemFile file(strBytes.data(), strBytes.size());
-    CArchive ar(&file, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
+    std::string strError;
+    EXPECT_TRUE(LoadBlock(object, strBytes, strError)) << strError;
 }
 
 std::string ReadTestData(const char* pszName)
