@@ -13,6 +13,7 @@
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
+#include "tests/windows/TestModule.h"
 #include "core/Extension.h"
 #include "ui/EventDialog_win.h"
 #include "ui/EventEditExport.h"
@@ -513,17 +514,13 @@ TEST_F(EventDialogTest, OkRemembersATypedAddressButNotThePresetAPageOrACancelled
 // tree, the fields in and out through the caller's buffers.
 TEST(EventEditExport, TheModuleEditsTheFieldsOverTheObjectsSiteTree)
 {
-    HMODULE hModule = ::LoadLibraryW(L"Ordalen.uqvx");
-    ASSERT_NE(hModule, nullptr);
-    auto pfnCreate = reinterpret_cast<CTessaroExtension* (*)()>(
-        reinterpret_cast<void*>(::GetProcAddress(hModule, "CreateExtensionObject")));
-    auto pfnDelete = reinterpret_cast<void (*)(CTessaroExtension*)>(
-        reinterpret_cast<void*>(::GetProcAddress(hModule, "DeleteExtensionObject")));
-    auto pfnEdit = reinterpret_cast<decltype(&OrdalenEditEvent)>(
-        reinterpret_cast<void*>(::GetProcAddress(hModule, "OrdalenEditEvent")));
-    ASSERT_TRUE(pfnCreate && pfnDelete && pfnEdit);
-    CTessaroExtension* pObject = pfnCreate();
-    ASSERT_NE(pObject, nullptr);
+    CRealModule module;
+    ASSERT_TRUE(module) << "Ordalen.uqvx must load beside the tests";
+    auto pfnEdit = module.Export<decltype(&OrdalenEditEvent)>("OrdalenEditEvent");
+    ASSERT_NE(pfnEdit, nullptr);
+    CRealModule::CObjectPtr object = module.CreateObject();
+    ASSERT_NE(object, nullptr);
+    CTessaroExtension* pObject = object.get();
     pObject->SetSiteStructure(u"<site><page name=\"About\" url=\"./about.html\"/></site>");
 
     char16_t aszText[EVENT_FIELD_COUNT][16] = {u"Concert", u"2026-07-01", u"20:00", u"2026-07-02", u"23:00",
@@ -553,6 +550,4 @@ TEST(EventEditExport, TheModuleEditsTheFieldsOverTheObjectsSiteTree)
     EXPECT_EQ(fields.crColor, 0x996633);
     EXPECT_EQ(pfnEdit(nullptr, nullptr, &fields), -1);
     EXPECT_EQ(pfnEdit(pObject, nullptr, nullptr), -1);
-    pfnDelete(pObject);
-    ::FreeLibrary(hModule);
 }

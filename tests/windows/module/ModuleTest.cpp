@@ -6,7 +6,9 @@
 
 #include "core/Extension.h"
 #include "platform/ActivationContext_win.h"
+#include "platform/ExtensionModule.h"
 #include "resources/resource.h"
+#include "tests/windows/TestModule.h"
 
 namespace {
 
@@ -14,19 +16,29 @@ using PFN_GetText = unsigned int (*)(char16_t*, unsigned int);
 
 class ModuleTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_hModule = ::LoadLibraryW(L"Ordalen.uqvx"); }
-    static void TearDownTestSuite() { if (s_hModule) ::FreeLibrary(s_hModule); }
-    void SetUp() override { ASSERT_NE(s_hModule, nullptr) << "Ordalen.uqvx must load beside the tests"; }
+    static void SetUpTestSuite() { s_pModule = new CRealModule; }
+    static void TearDownTestSuite()
+    {
+        delete s_pModule;
+        s_pModule = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(*s_pModule) << "Ordalen.uqvx must load beside the tests";
+        s_hModule = s_pModule->Get();
+    }
 
     template <class F>
     static F Export(const char* pszName)
     {
-        return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(s_hModule, pszName)));
+        return s_pModule->Export<F>(pszName);
     }
 
+    static CRealModule* s_pModule;
     static HMODULE s_hModule;
 };
 
+CRealModule* ModuleTest::s_pModule = nullptr;
 HMODULE ModuleTest::s_hModule = nullptr;
 
 std::wstring VersionString(const std::wstring& path, const wchar_t* pszName)
@@ -83,7 +95,7 @@ TEST_F(ModuleTest, ToolbarBitmapIs16By16With24BitsPerPixel)
     EXPECT_EQ(bm.bmHeight, 16);
     EXPECT_TRUE(::DeleteObject(hBitmap));  // the caller owns it
 
-    HRSRC hRes = ::FindResourceW(s_hModule, MAKEINTRESOURCEW(IDB_TOOLBAR), MAKEINTRESOURCEW(2));
+    HRSRC hRes = ::FindResourceW(s_hModule, MAKEINTRESOURCEW(IDB_TOOLBAR), MAKEINTRESOURCEW(RESOURCE_TYPE_BITMAP));
     ASSERT_NE(hRes, nullptr);
     auto* pHeader = static_cast<const BITMAPINFOHEADER*>(::LockResource(::LoadResource(s_hModule, hRes)));
     ASSERT_NE(pHeader, nullptr);
@@ -103,7 +115,7 @@ TEST_F(ModuleTest, VersionResourceNamesTheProduct)
 
 TEST_F(ModuleTest, ManifestGivesAnActivationContext)
 {
-    EXPECT_NE(::FindResourceW(s_hModule, MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(24)), nullptr);
+    EXPECT_NE(::FindResourceW(s_hModule, MAKEINTRESOURCEW(IDR_MANIFEST), MAKEINTRESOURCEW(RESOURCE_TYPE_MANIFEST)), nullptr);
     CActivationContextScope scope(s_hModule);
     EXPECT_TRUE(scope.IsActive());
 }

@@ -10,6 +10,7 @@
 
 #include "core/Extension.h"
 #include "platform/Handles_win.h"
+#include "tests/windows/TestModule.h"
 
 namespace {
 
@@ -82,27 +83,25 @@ CSpan FindColour(const CCanvas& c, const RECT& rc, uint32_t px)
 
 class PreviewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_hModule = ::LoadLibraryW(L"Ordalen.uqvx"); }
-    static void TearDownTestSuite() { if (s_hModule) ::FreeLibrary(s_hModule); }
+    static void SetUpTestSuite() { s_pModule = new CRealModule; }
+    static void TearDownTestSuite()
+    {
+        delete s_pModule;
+        s_pModule = nullptr;
+    }
     void SetUp() override
     {
-        ASSERT_NE(s_hModule, nullptr) << "Ordalen.uqvx must load beside the tests";
-        auto pfnCreate = reinterpret_cast<CTessaroExtension* (*)()>(
-            reinterpret_cast<void*>(::GetProcAddress(s_hModule, "CreateExtensionObject")));
-        m_pfnDelete = reinterpret_cast<void (*)(CTessaroExtension*)>(
-            reinterpret_cast<void*>(::GetProcAddress(s_hModule, "DeleteExtensionObject")));
-        ASSERT_TRUE(pfnCreate && m_pfnDelete);
-        m_p = pfnCreate();
+        ASSERT_TRUE(*s_pModule) << "Ordalen.uqvx must load beside the tests";
+        m_p = s_pModule->CreateObject();
         ASSERT_NE(m_p, nullptr);
     }
-    void TearDown() override { if (m_p) m_pfnDelete(m_p); }
+    void TearDown() override { m_p.reset(); }
 
-    static HMODULE s_hModule;
-    CTessaroExtension* m_p = nullptr;
-    void (*m_pfnDelete)(CTessaroExtension*) = nullptr;
+    static CRealModule* s_pModule;
+    CRealModule::CObjectPtr m_p{nullptr, nullptr};
 };
 
-HMODULE PreviewTest::s_hModule = nullptr;
+CRealModule* PreviewTest::s_pModule = nullptr;
 
 }  // namespace
 
