@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handles_win.h"
 #include "platform/WinText_win.h"
 #include "platform/Window_win.h"
 #include "tests/windows/ModalDriver.h"
@@ -655,18 +656,18 @@ TEST_F(ColorPickerTest, DataExchangeLoadsAndSavesTheColour)
 
 TEST(VisualStyleLibrary, FindsTheThemeLibraryAndReleasesOnlyWhatItLoaded)
 {
-    HMODULE hHeld = ::LoadLibraryW(L"UxTheme.dll");
-    ASSERT_NE(hHeld, nullptr);
+    CScopedModule held(::LoadLibraryW(L"UxTheme.dll"));
+    ASSERT_TRUE(held);
     {
         CVisualStyle style;
-        EXPECT_EQ(style.m_hModule, hHeld);
+        EXPECT_EQ(style.m_hModule, held.Get());
         EXPECT_FALSE(style.m_bFreeModule) << "the library was already loaded";
         EXPECT_NE(style.m_pfnOpenThemeData, nullptr);
         EXPECT_NE(style.m_pfnCloseThemeData, nullptr);
         EXPECT_NE(style.m_pfnDrawThemeBackground, nullptr);
         EXPECT_NE(style.m_pfnIsAppThemed, nullptr);
     }
-    ::FreeLibrary(hHeld);
+    held.Reset();
     if (!::GetModuleHandleW(L"UxTheme.dll")) {
         {
             CVisualStyle style;

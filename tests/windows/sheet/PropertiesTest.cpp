@@ -12,6 +12,7 @@
 #include "core/Extension.h"
 #include "core/ModuleState.h"
 #include "host/BlockFile.h"
+#include "platform/Handles_win.h"
 #include "platform/Database.h"
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
@@ -472,8 +473,9 @@ TEST_F(PropertiesTest, HelpOnEitherPageOpensTheManualBesideTheModule)
     for (const wchar_t* pszName : {L"Ordalen.uqvx", L"Ordalen.qvx64"}) {
         std::wstring strCopy = strFolder + L"\\" + pszName;
         ASSERT_TRUE(::CopyFileW(strBuilt.c_str(), strCopy.c_str(), FALSE)) << "copy of " << CString(reinterpret_cast<const char16_t*>(pszName));
-        HMODULE hCopy = ::LoadLibraryW(strCopy.c_str());
-        ASSERT_NE(hCopy, nullptr);
+        CScopedModule copy(::LoadLibraryW(strCopy.c_str()));
+        ASSERT_TRUE(copy);
+        HMODULE hCopy = copy.Get();
         wchar_t szLoaded[MAX_PATH];
         ::GetModuleFileNameW(hCopy, szLoaded, MAX_PATH);
         std::wstring strLoaded = szLoaded;
@@ -497,7 +499,7 @@ TEST_F(PropertiesTest, HelpOnEitherPageOpensTheManualBesideTheModule)
         });
         ModuleDetach();
         ASSERT_TRUE(ModuleAttach(::GetModuleHandleW(nullptr)));
-        ::FreeLibrary(hCopy);
+        copy.Reset();
         ::DeleteFileW(strCopy.c_str());
         EXPECT_EQ(nResult, 2);
         EXPECT_EQ(OpenedDocuments(), (std::vector<CString>{strExpected, strExpected})) << CString(reinterpret_cast<const char16_t*>(pszName));
