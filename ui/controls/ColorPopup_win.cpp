@@ -12,12 +12,16 @@
 
 namespace {
 
-// The signed coordinates packed in a mouse message or a message position.
-int PackedX(DWORD_PTR n) { return static_cast<short>(LOWORD(n)); }
-int PackedY(DWORD_PTR n) { return static_cast<short>(HIWORD(n)); }
-
 const COLORREF kHotFill = RGB(252, 241, 194);
 const COLORREF kHotFrame = RGB(242, 149, 54);
+
+// A cell's or the more box's ground: the hot fill in an orange frame when it
+// is marked (hot or the initial colour), the window colour otherwise.
+void PaintMark(HDC hDC, const RECT& rc, bool bMarked)
+{
+    FillSolid(hDC, rc, bMarked ? kHotFill : ::GetSysColor(COLOR_WINDOW));
+    if (bMarked) FrameOnePixel(hDC, rc, kHotFrame);
+}
 
 int ScreenCellSize()
 {
@@ -189,8 +193,7 @@ void CColorPopup::PaintCell(HDC hDC, int nIndex)
         FillSolid(hDC, RECT{rcBox.left + 2 * m, rcBox.top + 1, rcBox.left + 2 * m + nLength, rcBox.top + 2},
                   ::GetSysColor(COLOR_BTNHIGHLIGHT));
         ::InflateRect(&rc, -1, -1);
-        FillSolid(hDC, rc, bMarked ? kHotFill : ::GetSysColor(COLOR_WINDOW));
-        if (bMarked) FrameOnePixel(hDC, rc, kHotFrame);
+        PaintMark(hDC, rc, bMarked);
         CSelectObjectScope selectFont(hDC, m_font.Get());
         const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);
         ::DrawTextW(hDC, WinText(m_strMoreText), m_strMoreText.GetLength(), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -205,8 +208,7 @@ void CColorPopup::PaintCell(HDC hDC, int nIndex)
         hOldPalette = ::SelectPalette(hDC, m_palette.Get(), FALSE);
         ::RealizePalette(hDC);
     }
-    FillSolid(hDC, rc, bMarked ? kHotFill : ::GetSysColor(COLOR_WINDOW));
-    if (bMarked) FrameOnePixel(hDC, rc, kHotFrame);
+    PaintMark(hDC, rc, bMarked);
     ::InflateRect(&rc, -(m + 1), -(m + 1));
     {
         CScopedPen pen(::CreatePen(PS_SOLID, 1, crShadow));

@@ -11,6 +11,7 @@
 #include "platform/WinText_win.h"
 #include "platform/Window_win.h"
 #include "tests/windows/ModalDriver.h"
+#include "ui/controls/ColorDrawing_win.h"
 #include "ui/controls/ColorGrid.h"
 #include "ui/controls/ColorPicker_win.h"
 #include "ui/controls/ColorPickerRules.h"
@@ -18,10 +19,6 @@
 #include "ui/controls/VisualStyle.h"
 
 namespace {
-
-// The signed coordinates packed in a mouse message or a message position.
-int PackedX(DWORD_PTR n) { return static_cast<short>(LOWORD(n)); }
-int PackedY(DWORD_PTR n) { return static_cast<short>(HIWORD(n)); }
 
 constexpr UINT kPickerId = 1301;
 const COLORREF kUnlisted = 0x00123456;
