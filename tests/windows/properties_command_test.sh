@@ -1,7 +1,8 @@
 #!/bin/sh
 # ordalen-host.exe properties as a person uses it, under Xvfb: the sheet on a
 # block file, driven by real keys (xdotool). Enter is OK, Escape is Cancel,
-# Alt+D reaches the data source list.
+# Alt+D reaches the data source list, the Style page's colour picker is
+# reached and used with Tab, Space, arrows and Enter.
 # usage: properties_command_test.sh WORKDIR WINE-LAUNCHER HOST-EXE BLOCK-EXE
 set -u
 data=$(cd "$(dirname "$0")/../data" && pwd)
@@ -59,6 +60,18 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     [ "$(cat "$work/rc")" = 0 ] || fail "Alt+D Up Enter: exit code $(cat "$work/rc")"
     "$wine_run" "$block_tool" show "$(winpath "$work/keys.block")" >"$work/show.txt" 2>&1
     grep -q "^m_nDataSource=4" "$work/show.txt" || fail "Alt+D Up Enter did not choose JSON: $(grep m_nDataSource "$work/show.txt")"
-    [ $status = 0 ] && echo "properties command: Enter, Escape and Alt+D behave"
+
+    # The Style page from the keyboard alone: Shift+Tab from the data source
+    # list reaches the tabs, Right shows "Style", three Tabs pass the font
+    # family and the font size to the background picker; Space opens its
+    # popup, Down twice goes through the more box to Black, Enter takes it and
+    # Enter again presses OK.
+    cp "$data/new-object.block" "$work/style.block"
+    run_sheet "$work/style.block" shift+Tab Right Tab Tab Tab space Down Down Return Return
+    [ "$(cat "$work/rc")" = 0 ] || fail "Style page keys: exit code $(cat "$work/rc")"
+    "$wine_run" "$block_tool" show "$(winpath "$work/style.block")" >"$work/show.txt" 2>&1
+    grep -q "^m_crBackground=#000000" "$work/show.txt" ||
+        fail "the Style page keys did not make the background black: $(grep m_cr "$work/show.txt")"
+    [ $status = 0 ] && echo "properties command: Enter, Escape, Alt+D and the Style page keys behave"
     exit $status
 '
