@@ -11,15 +11,13 @@ if [ "${ORDALEN_KEYS_INSIDE_X:-}" != 1 ]; then
     ORDALEN_KEYS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
 fi
 work=$1; wine_run=$2; host=$3
+. "$(dirname "$0")/xkeys-lib.sh"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Wine sees the Unix file system as drive Z:.
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 
-# No window manager: Wine draws the frames and gives a window the focus itself.
-for v in Decorated Managed; do
-    "$wine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v $v /d N /f >/dev/null 2>&1
-done
+wine_without_window_manager "$wine_run"
 
 cat >"$work/site.xml" <<XML
 <site name="Test"><page name="About" url="./about.html"/><folder name="News"><page name="Program" url="./news/program.html"/></folder></site>
@@ -38,13 +36,7 @@ edit_event() {
     shift
     "$wine_run" "$host" edit-event "$@" >"$work/$name.out" 2>"$work/$name.err" &
     pid=$!
-    wid=""
-    for _ in $(seq 1 150); do
-        wid=$(xdotool search --onlyvisible --name "^Event\$" 2>/dev/null | head -n 1)
-        [ -n "$wid" ] && break
-        sleep 0.2
-    done
-    if [ -z "$wid" ]; then
+    if ! wid=$(wait_for_window Event); then
         fail "$name: no window captioned Event appeared"
         kill $pid 2>/dev/null
         wait $pid
@@ -61,11 +53,7 @@ edit_event() {
         esac
         sleep 0.2
     done
-    for _ in $(seq 1 100); do
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 $pid 2>/dev/null; then
+    if ! wait_for_exit $pid 20; then
         fail "$name: the editor is still open after the keys"
         xdotool key --window "$wid" Escape 2>/dev/null
         sleep 1

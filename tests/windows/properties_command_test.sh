@@ -7,16 +7,15 @@
 set -u
 data=$(cd "$(dirname "$0")/../data" && pwd)
 work=$1 wine_run=$2 host=$3 block_tool=$4
+ORDALEN_XKEYS_LIB=$(cd "$(dirname "$0")" && pwd)/xkeys-lib.sh
 rm -rf "$work"
 mkdir -p "$work"
-export work wine_run host block_tool data
+export work wine_run host block_tool data ORDALEN_XKEYS_LIB
 exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    . "$ORDALEN_XKEYS_LIB"
     status=0
     fail() { echo "FAIL: $*"; status=1; }
-    # No window manager: Wine draws its own frames and gives an activated window the focus.
-    for v in Decorated Managed; do
-        "$wine_run" reg add "HKCU\\Software\\Wine\\X11 Driver" /v $v /d N /f >/dev/null 2>&1
-    done
+    wine_without_window_manager "$wine_run"
     winpath() { printf "Z:%s" "$1" | tr / "\\\\"; }
     # Runs the sheet on $1, waits for it, types the keys $2..., waits for the end;
     # the exit code lands in $work/rc.
@@ -24,13 +23,7 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
         file=$1; shift
         "$wine_run" "$host" properties --block "$(winpath "$file")" >"$work/out.txt" 2>"$work/err.txt" &
         pid=$!
-        win=""
-        for i in $(seq 1 150); do
-            win=$(xdotool search --onlyvisible --name "^Ordalen\$" 2>/dev/null | head -n 1)
-            [ -n "$win" ] && break
-            sleep 0.2
-        done
-        if [ -z "$win" ]; then
+        if ! win=$(wait_for_window Ordalen); then
             kill $pid 2>/dev/null; wait $pid; echo $? >"$work/rc"
             fail "no sheet appeared for $file: $(cat "$work/err.txt")"; return
         fi
