@@ -58,3 +58,5 @@ CRealModule::CObjectPtr CRealModule::CreateObject() const
     if (!pfnCreate || !pfnDelete) return CObjectPtr(nullptr, [](CTessaroExtension*) {});
     return CObjectPtr(pfnCreate(), pfnDelete);
 }
+
+CRealModule* CRealModuleSuite::s_pModule = nullptr;

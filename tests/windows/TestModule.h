@@ -5,6 +5,7 @@
 // documents the code under test opens are recorded instead of launched.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <memory>
@@ -43,4 +44,22 @@ public:
 
 private:
     CScopedModule m_module;
+};
+
+// A test suite over the real module, loaded once for the suite and freed after
+// it; every test fails at once when the module did not load.
+class CRealModuleSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_pModule = new CRealModule; }
+    static void TearDownTestSuite()
+    {
+        delete s_pModule;
+        s_pModule = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(*s_pModule) << "Ordalen.uqvx must load beside the tests"; }
+
+    static const CRealModule& Module() { return *s_pModule; }
+
+private:
+    static CRealModule* s_pModule;
 };

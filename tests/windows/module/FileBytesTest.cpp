@@ -17,8 +17,8 @@ std::wstring TempFile(const wchar_t* pszName)
 
 void Write(const std::wstring& path, const std::string& bytes)
 {
-    CScopedKernelHandle file(
-        ValidHandle(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    CScopedKernelHandle file(ValidHandle(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
     ASSERT_TRUE(file);
     DWORD n = 0;
     ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);

@@ -14,32 +14,14 @@ namespace {
 
 using PFN_GetText = unsigned int (*)(char16_t*, unsigned int);
 
-class ModuleTest : public ::testing::Test {
+class ModuleTest : public CRealModuleSuite {
 protected:
-    static void SetUpTestSuite() { s_pModule = new CRealModule; }
-    static void TearDownTestSuite()
-    {
-        delete s_pModule;
-        s_pModule = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(*s_pModule) << "Ordalen.uqvx must load beside the tests";
-        s_hModule = s_pModule->Get();
-    }
-
     template <class F>
     static F Export(const char* pszName)
     {
-        return s_pModule->Export<F>(pszName);
+        return Module().Export<F>(pszName);
     }
-
-    static CRealModule* s_pModule;
-    static HMODULE s_hModule;
 };
-
-CRealModule* ModuleTest::s_pModule = nullptr;
-HMODULE ModuleTest::s_hModule = nullptr;
 
 std::wstring VersionString(const std::wstring& path, const wchar_t* pszName)
 {
@@ -61,7 +43,7 @@ TEST_F(ModuleTest, ExportsTheFiveFunctionsByUndecoratedNames)
 {
     for (const char* pszName : {"GetDescription", "GetToolbarText", "GetToolbarBitmap", "CreateExtensionObject",
                                 "DeleteExtensionObject"})
-        EXPECT_NE(::GetProcAddress(s_hModule, pszName), nullptr) << pszName;
+        EXPECT_NE(::GetProcAddress(Module().Get(), pszName), nullptr) << pszName;
 }
 
 TEST_F(ModuleTest, TextCountsFollowTheCopyRule)
@@ -95,9 +77,9 @@ TEST_F(ModuleTest, ToolbarBitmapIs16By16With24BitsPerPixel)
     EXPECT_EQ(bm.bmHeight, 16);
     EXPECT_TRUE(::DeleteObject(hBitmap));  // the caller owns it
 
-    HRSRC hRes = ::FindResourceW(s_hModule, MAKEINTRESOURCEW(IDB_TOOLBAR), MAKEINTRESOURCEW(RESOURCE_TYPE_BITMAP));
+    HRSRC hRes = ::FindResourceW(Module().Get(), MAKEINTRESOURCEW(IDB_TOOLBAR), MAKEINTRESOURCEW(RESOURCE_TYPE_BITMAP));
     ASSERT_NE(hRes, nullptr);
-    auto* pHeader = static_cast<const BITMAPINFOHEADER*>(::LockResource(::LoadResource(s_hModule, hRes)));
+    auto* pHeader = static_cast<const BITMAPINFOHEADER*>(::LockResource(::LoadResource(Module().Get(), hRes)));
     ASSERT_NE(pHeader, nullptr);
     EXPECT_EQ(pHeader->biWidth, 16);
     EXPECT_EQ(pHeader->biHeight, 16);
@@ -107,7 +89,7 @@ TEST_F(ModuleTest, ToolbarBitmapIs16By16With24BitsPerPixel)
 TEST_F(ModuleTest, VersionResourceNamesTheProduct)
 {
     wchar_t path[MAX_PATH];
-    ASSERT_GT(::GetModuleFileNameW(s_hModule, path, MAX_PATH), 0u);
+    ASSERT_GT(::GetModuleFileNameW(Module().Get(), path, MAX_PATH), 0u);
     EXPECT_EQ(VersionString(path, L"ProductName"), L"Ordalen");
     EXPECT_EQ(VersionString(path, L"FileDescription"), L"Ordalen is a CSS only event viewer");
     EXPECT_EQ(VersionString(path, L"OriginalFilename"), L"Ordalen.uqvx");
@@ -115,8 +97,10 @@ TEST_F(ModuleTest, VersionResourceNamesTheProduct)
 
 TEST_F(ModuleTest, ManifestGivesAnActivationContext)
 {
-    EXPECT_NE(::FindResourceW(s_hModule, MAKEINTRESOURCEW(IDR_MANIFEST), MAKEINTRESOURCEW(RESOURCE_TYPE_MANIFEST)), nullptr);
-    CActivationContextScope scope(s_hModule);
+    EXPECT_NE(::FindResourceW(Module().Get(), MAKEINTRESOURCEW(IDR_MANIFEST),
+                              MAKEINTRESOURCEW(RESOURCE_TYPE_MANIFEST)),
+              nullptr);
+    CActivationContextScope scope(Module().Get());
     EXPECT_TRUE(scope.IsActive());
 }
 

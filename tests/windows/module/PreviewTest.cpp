@@ -81,27 +81,19 @@ CSpan FindColour(const CCanvas& c, const RECT& rc, uint32_t px)
     return s;
 }
 
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public CRealModuleSuite {
 protected:
-    static void SetUpTestSuite() { s_pModule = new CRealModule; }
-    static void TearDownTestSuite()
-    {
-        delete s_pModule;
-        s_pModule = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(*s_pModule) << "Ordalen.uqvx must load beside the tests";
-        m_p = s_pModule->CreateObject();
+        CRealModuleSuite::SetUp();
+        if (HasFatalFailure()) return;
+        m_p = Module().CreateObject();
         ASSERT_NE(m_p, nullptr);
     }
     void TearDown() override { m_p.reset(); }
 
-    static CRealModule* s_pModule;
     CRealModule::CObjectPtr m_p{nullptr, nullptr};
 };
-
-CRealModule* PreviewTest::s_pModule = nullptr;
 
 }  // namespace
 
