@@ -586,7 +586,7 @@ TEST_F(PropertiesTest, BrowseOffersTheKindsFilesAndListsTheTablesOfTheChosenFile
     EXPECT_EQ(DatabaseErrors().size(), 1u) << "the file that is no database is reported once";
 }
 
-TEST_F(PropertiesTest, TheKeyboardFollowsTheTemplate)
+TEST_F(PropertiesTest, TheKeyboardGoesRowByRowAndMnemonicsReachTheirBoxes)
 {
     CTessaroExtension object;  // kind "(none)": the events list and its buttons
     int nResult = Run(object, [&](CModalWindow& sheet) {
@@ -607,12 +607,15 @@ TEST_F(PropertiesTest, TheKeyboardFollowsTheTemplate)
                                     IDC_STYLE_BORDER, IDC_STYLE_BORDER_WIDTH, IDC_STYLE_TEXT, IDC_STYLE_PADDING,
                                     IDC_STYLE_DATE_WIDTH, IDC_STYLE_TIME_WIDTH, IDOK}))
             << "the page's boxes row by row, left to right, then the sheet's OK";
-        // With the file box showing before the list in the template, Alt+D still reaches the list.
+        // With the file box and Browse showing for a local CSV file, Alt+D still reaches the list.
         sheet.SelectTab(0);
         general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", 0);
         ::SetFocus(general.Control(IDC_GENERAL_MONTH_NAMES, "month names"));
         general.AltKey(L'd');
         EXPECT_EQ(general.FocusedControlId(), IDC_GENERAL_DATA_SOURCE) << "Alt+D with a local CSV file";
+        EXPECT_EQ(general.TabOrder(4), (std::vector<int>{IDC_GENERAL_DATA_FILE, IDC_GENERAL_BROWSE,
+                                                         IDC_GENERAL_SEPARATOR, IDC_GENERAL_MONTH_NAMES}))
+            << "from the list to the file, Browse and the separator below it";
         sheet.SelectTab(1);
         // Enter in a box is the sheet's OK.
         style.PressKey(IDC_STYLE_PADDING, "padding", VK_RETURN);
