@@ -5,13 +5,13 @@
 # usage: edit_event_keys_test.sh WORK WINE_RUN HOST_EXE
 # The script starts its own X server and runs itself again inside it.
 set -u
+. "$(dirname "$0")/xkeys-lib.sh"
 if [ "${ORDALEN_KEYS_INSIDE_X:-}" != 1 ]; then
     rm -rf "$1"
     mkdir -p "$1"
-    ORDALEN_KEYS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+    ORDALEN_KEYS_INSIDE_X=1 exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 1024x768x24" sh "$0" "$@"
 fi
 work=$1; wine_run=$2; host=$3
-. "$(dirname "$0")/xkeys-lib.sh"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Wine sees the Unix file system as drive Z:.

@@ -12,7 +12,8 @@ rm -rf "$shots"
 mkdir -p "$shots"
 ORDALEN_XKEYS_LIB=$(cd "$(dirname "$0")" && pwd)/xkeys-lib.sh
 export ORDALEN_XKEYS_LIB
-exec xvfb-run -a -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
+. "$ORDALEN_XKEYS_LIB"
+exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
     shots=$1 wine=$2 host=$3
     . "$ORDALEN_XKEYS_LIB"
     failures=0

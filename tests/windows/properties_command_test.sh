@@ -11,7 +11,8 @@ ORDALEN_XKEYS_LIB=$(cd "$(dirname "$0")" && pwd)/xkeys-lib.sh
 rm -rf "$work"
 mkdir -p "$work"
 export work wine_run host block_tool data ORDALEN_XKEYS_LIB
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+. "$ORDALEN_XKEYS_LIB"
+exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 1024x768x24" sh -c '
     . "$ORDALEN_XKEYS_LIB"
     status=0
     fail() { echo "FAIL: $*"; status=1; }

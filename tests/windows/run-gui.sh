@@ -16,7 +16,8 @@ ORDALEN_SCREENSHOT_DIR="Z:$(printf '%s' "$shots" | tr / '\\')"
 export ORDALEN_SCREENSHOT_DIR
 ORDALEN_XKEYS_LIB=$(cd "$(dirname "$0")" && pwd)/xkeys-lib.sh
 export ORDALEN_XKEYS_LIB
-exec xvfb-run -a -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
+. "$ORDALEN_XKEYS_LIB"
+exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
     shots=$1; shift
     case "$1" in
     *wine-run.sh)

@@ -1,5 +1,14 @@
 # What the scripts that run Windows programs under Wine on a virtual X server
-# share: sourced by them, it needs xdotool (and a display for the last two).
+# share: sourced by them, it needs xdotool (and a display for the waits).
+
+# xvfb_server_number: the display number from which `xvfb-run -a -n` looks for
+# a free one. Its default, 99, is the same for every run on the machine: two
+# runs starting together (another build's tests) can both choose it, the
+# second X server then fails and every window of its programs fails to open.
+# A number taken from the process id keeps concurrent runs apart.
+xvfb_server_number() {
+    echo $((100 + $$ % 10000))
+}
 
 # wine_without_window_manager WINE_RUN: the virtual display has no window
 # manager, so Wine draws the window frames itself, gives an activated window
