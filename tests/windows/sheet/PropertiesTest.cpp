@@ -12,6 +12,7 @@
 #include "core/Extension.h"
 #include "core/ModuleState.h"
 #include "host/BlockFile.h"
+#include "host/HostPlatform.h"
 #include "platform/Handles_win.h"
 #include "platform/Database.h"
 #include "platform/WinText_win.h"
@@ -36,14 +37,8 @@ void Load(CTessaroExtension& object, const std::string& strBytes)
 
 std::string ReadTestData(const char* pszName)
 {
-    std::string strBytes;
-    std::string strPath = std::string(ORDALEN_TEST_DATA) + "/" + pszName;
-    if (FILE* f = std::fopen(strPath.c_str(), "rb")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) strBytes.append(buf, n);
-        std::fclose(f);
-    }
+    std::string strBytes, strReason;
+    EXPECT_TRUE(ReadWholeFile(std::string(ORDALEN_TEST_DATA) + "/" + pszName, strBytes, &strReason)) << strReason;
     return strBytes;
 }
 
