@@ -365,6 +365,7 @@ TEST_F(EventDialogTest, TabVisitsTheShownControlsRowByRowAndEndsOnOkAndCancel)
 TEST_F(EventDialogTest, MnemonicsReachTheSharedPlaceAndSelect)
 {
     INT_PTR nResult = Run([&](CModalWindow& w) {
+        EXPECT_EQ(w.MnemonicClashes(), "") << "page mode";
         w.AltKey(L'p');
         EXPECT_EQ(FocusedId(w), IDC_EVENT_PAGE) << "Alt+P: the page box after its label";
         CModalDriver::Run(L"Select Page", [&] { w.AltKey(L's'); return INT_PTR(0); }, [&](CModalWindow& pick) {
@@ -373,6 +374,7 @@ TEST_F(EventDialogTest, MnemonicsReachTheSharedPlaceAndSelect)
         });
         ExpectPageMode(w, u"About");
         w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        EXPECT_EQ(w.MnemonicClashes(), "") << "external mode";
         ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
         w.AltKey(L'u');
         EXPECT_EQ(FocusedId(w), IDC_EVENT_URL) << "Alt+U: the URL box after its label";

@@ -611,7 +611,13 @@ TEST_F(PropertiesTest, TheKeyboardGoesRowByRowAndMnemonicsReachTheirBoxes)
         EXPECT_EQ(general.TabOrder(4), (std::vector<int>{IDC_GENERAL_DATA_FILE, IDC_GENERAL_BROWSE,
                                                          IDC_GENERAL_SEPARATOR, IDC_GENERAL_MONTH_NAMES}))
             << "from the list to the file, Browse and the separator below it";
+        // No two labels or buttons share a mnemonic, whichever boxes a kind shows.
+        for (int nKind = 0; nKind <= 5; ++nKind) {
+            general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", nKind);
+            EXPECT_EQ(sheet.MnemonicClashes(), "") << "General page, kind " << nKind;
+        }
         sheet.SelectTab(1);
+        EXPECT_EQ(sheet.MnemonicClashes(), "") << "Style page";
         // Enter in a box is the sheet's OK.
         style.PressKey(IDC_STYLE_PADDING, "padding", VK_RETURN);
     });
