@@ -21,6 +21,8 @@ const char kEditEventHelp[] =
     "               it), for links to pages of the project\n"
     "The URL box remembers the addresses accepted with OK, under this host's own\n"
     "settings, from one run to the next.\n"
+    "Exit codes: 0 OK and the record printed, 1 cancelled or the work failed (FILE\n"
+    "not read, the editor not shown), 2 the command line or RECORD was wrong.\n"
     "Needs a windowing system: the native build says so and exits with 1.\n";
 
 namespace {

@@ -9,10 +9,12 @@
 
 const char kTablesHelp[] =
     "usage: ordalen-host tables DATABASE [--table NAME]\n"
-    "Lists the tables of an Access database (.mdb), one a line, as the table box of the\n"
-    "General page lists them: user tables only, in the order the database's catalogue gives.\n"
+    "Lists the tables of an Access database (.mdb), one a line, as the \"Table:\" box of the\n"
+    "property sheet's General page lists them for \"MS Access Database (local)\": user tables\n"
+    "only, in the order the database's catalogue gives.\n"
     "  --table NAME   a stored table name: a last line \"selected: ...\" names the entry the\n"
-    "                 page selects for it (the same name, or the first table when it is missing)\n"
+    "                 page selects for it (the same name without regard to case, else the first\n"
+    "                 table whose name begins with it, else the first table)\n"
     "Database errors are printed on standard error and the exit code is 1; so is a DATABASE\n"
     "that is missing or a folder. The ODBC driver manager must know the driver\n"
     "\"Microsoft Access Driver (*.mdb)\" (on Linux: ODBCSYSINI naming a folder with an odbcinst.ini).\n";

@@ -31,8 +31,8 @@ public:
 };
 
 // The numeric resource types the lookups below take: the numbers that Win32's
-// RT_BITMAP and RT_DIALOG stand for.
-enum EResourceType { RESOURCE_TYPE_BITMAP = 2, RESOURCE_TYPE_DIALOG = 5 };
+// RT_BITMAP, RT_DIALOG and RT_MANIFEST stand for.
+enum EResourceType { RESOURCE_TYPE_BITMAP = 2, RESOURCE_TYPE_DIALOG = 5, RESOURCE_TYPE_MANIFEST = 24 };
 
 // The first module of the chain holding the resource (nId of type nType, an
 // EResourceType); the first chain entry when none holds it; null when the

@@ -10,10 +10,9 @@
 #include "ui/EventDialog_win.h"
 #include "ui/GeneralPageEvents.h"
 #include "ui/GeneralPageRules.h"
-#include "ui/HelpFile_win.h"
 #include "ui/TableComboBox_win.h"
 
-BEGIN_MESSAGE_TABLE(CGeneralPage, CPropertyPage)
+BEGIN_MESSAGE_TABLE(CGeneralPage, CManualPropertyPage)
     ON_CONTROL_CODE(CBN_SELCHANGE, IDC_GENERAL_DATA_SOURCE, &CGeneralPage::OnSelchangeDataSource)
     ON_CONTROL_CODE(CBN_SELCHANGE, IDC_GENERAL_TABLE, &CGeneralPage::OnSelchangeTable)
     ON_BUTTON_CLICKED(IDC_GENERAL_BROWSE, &CGeneralPage::OnBrowse)
@@ -126,13 +125,7 @@ void AddItems(HWND hCombo, const char16_t* const* ppszItems, size_t nCount)
 
 }  // namespace
 
-CGeneralPage::CGeneralPage() : CPropertyPage(IDD_GENERAL) {}
-
-BOOL CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    HandleHelpNotify(lParam);
-    return CPropertyPage::OnNotify(wParam, lParam, pResult);
-}
+CGeneralPage::CGeneralPage() : CManualPropertyPage(IDD_GENERAL) {}
 
 void CGeneralPage::DoDataExchange(CDataExchange* pDX)
 {

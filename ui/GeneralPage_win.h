@@ -9,8 +9,9 @@
 #include "platform/PropertySheet_win.h"
 #include "platform/String.h"
 #include "platform/StringArray.h"
+#include "ui/HelpFile_win.h"
 
-class CGeneralPage : public CPropertyPage {
+class CGeneralPage : public CManualPropertyPage {
 public:
     CGeneralPage();
 
@@ -47,7 +48,6 @@ public:
     static void AutoSizeColumns(CListCtrl& list);
 
 protected:
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;

@@ -16,10 +16,9 @@ void OpenHelpFile()
     ShellOpenDocument(HelpFilePath(FromWinText(szModule)));
 }
 
-bool HandleHelpNotify(LPARAM lParam)
+BOOL CManualPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const NMHDR* pHdr = reinterpret_cast<const NMHDR*>(lParam);
-    if (!pHdr || pHdr->code != static_cast<UINT>(PSN_HELP)) return false;
-    OpenHelpFile();
-    return true;
+    if (pHdr && pHdr->code == static_cast<UINT>(PSN_HELP)) OpenHelpFile();
+    return CPropertyPage::OnNotify(wParam, lParam, pResult);
 }

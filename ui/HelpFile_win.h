@@ -5,6 +5,15 @@
 
 #include "ui/HelpFile.h"
 
-// Opens the manual when the notification is the sheet's Help (PSN_HELP);
-// true when it was. Every page passes every notification on afterwards.
-bool HandleHelpNotify(LPARAM lParam);
+#include "platform/PropertySheet_win.h"
+
+// A page of the property sheet whose Help button opens the manual: its
+// OnNotify opens it on the sheet's Help (PSN_HELP) and passes every
+// notification, Help included, on to CPropertyPage.
+class CManualPropertyPage : public CPropertyPage {
+public:
+    using CPropertyPage::CPropertyPage;
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};

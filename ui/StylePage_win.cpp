@@ -2,10 +2,9 @@
 
 #include "core/TextFunctions.h"
 #include "resources/resource.h"
-#include "ui/HelpFile_win.h"
 #include "ui/StylePageRules.h"
 
-BEGIN_MESSAGE_TABLE(CStylePage, CPropertyPage)
+BEGIN_MESSAGE_TABLE(CStylePage, CManualPropertyPage)
     ON_CONTROL_CODE(CBN_SELCHANGE, IDC_STYLE_FONT_NAME, &CStylePage::OnSelchangeFontName)
     ON_CONTROL_CODE(CBN_SELCHANGE, IDC_STYLE_FONT_SIZE, &CStylePage::OnSelchangeFontSize)
     ON_CONTROL_CODE(CBN_SELCHANGE, IDC_STYLE_DAY_FONT_SIZE, &CStylePage::OnSelchangeDayFontSize)
@@ -22,13 +21,7 @@ int EntryNumber(const CComboBox& combo, int nIndex)
 
 }  // namespace
 
-CStylePage::CStylePage() : CPropertyPage(IDD_STYLE) {}
-
-BOOL CStylePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    HandleHelpNotify(lParam);
-    return CPropertyPage::OnNotify(wParam, lParam, pResult);
-}
+CStylePage::CStylePage() : CManualPropertyPage(IDD_STYLE) {}
 
 void CStylePage::DoDataExchange(CDataExchange* pDX)
 {

@@ -5,10 +5,11 @@
 #include "platform/Controls_win.h"
 #include "platform/PropertySheet_win.h"
 #include "platform/String.h"
+#include "ui/HelpFile_win.h"
 #include "ui/controls/ColorPicker_win.h"
 #include "ui/controls/FontNameCombo_win.h"
 
-class CStylePage : public CPropertyPage {
+class CStylePage : public CManualPropertyPage {
 public:
     CStylePage();
 
@@ -36,7 +37,6 @@ public:
     CSpinButtonCtrl m_spinTimeColumnWidth;
 
 protected:
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 

@@ -533,6 +533,51 @@ void CModalWindow::Type(const CString& strText)
     Pump();
 }
 
+std::string CModalWindow::MnemonicClashes() const
+{
+    struct CUse {
+        wchar_t chLetter;
+        std::wstring strText;
+    };
+    std::vector<CUse> uses;
+    ::EnumChildWindows(
+        m_hWnd,
+        [](HWND h, LPARAM lParam) -> BOOL {
+            auto& rUses = *reinterpret_cast<std::vector<CUse>*>(lParam);
+            wchar_t szClass[32] = {0};
+            ::GetClassNameW(h, szClass, 32);
+            const bool bStatic = ::lstrcmpiW(szClass, L"Static") == 0;
+            if (!::IsWindowVisible(h) || (!bStatic && ::lstrcmpiW(szClass, L"Button") != 0)) return TRUE;
+            if (bStatic && (::GetWindowLongW(h, GWL_STYLE) & SS_NOPREFIX)) return TRUE;
+            wchar_t szText[256] = {0};
+            ::GetWindowTextW(h, szText, 256);
+            for (const wchar_t* p = szText; *p && p[1]; ++p) {
+                if (*p != L'&') continue;
+                if (p[1] == L'&') {  // "&&" is a plain ampersand
+                    ++p;
+                    continue;
+                }
+                rUses.push_back({static_cast<wchar_t>(std::towupper(p[1])), szText});
+                break;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&uses));
+    std::string strClashes;
+    for (size_t i = 0; i < uses.size(); ++i) {
+        std::wstring strLine;
+        for (size_t j = i + 1; j < uses.size(); ++j)
+            if (uses[j].chLetter == uses[i].chLetter && uses[j].chLetter) {
+                strLine += L" / " + uses[j].strText;
+                uses[j].chLetter = 0;  // reported with the first
+            }
+        if (!strLine.empty())
+            strClashes += "Alt+" + FromWinText((std::wstring(1, uses[i].chLetter)).c_str()).ToUtf8() + ": " +
+                          FromWinText((uses[i].strText + strLine).c_str()).ToUtf8() + "\n";
+    }
+    return strClashes;
+}
+
 std::vector<int> CModalWindow::TabOrder(int nCount)
 {
     std::vector<int> ids;

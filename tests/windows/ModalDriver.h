@@ -108,6 +108,10 @@ public:
     // The control ids the focus visits when Tab is pressed nCount times from
     // the control that has it now (0 for a control without an id).
     std::vector<int> TabOrder(int nCount);
+    // The mnemonics two visible labels or buttons of the window share (a sheet's
+    // pages and buttons count as one window, as Alt+letter searches them all),
+    // one line each, "Alt+D: &Data source: / &Delete"; empty when there are none.
+    std::string MnemonicClashes() const;
 
     // Property sheets: the active page, its index, a click on tab nIndex.
     CModalWindow Page() const;

@@ -50,3 +50,13 @@ const auto* g_pEnvironment = ::testing::AddGlobalTestEnvironment(new CModuleInPr
 
 const std::vector<CString>& OpenedDocuments() { return Opened(); }
 void ForgetOpenedDocuments() { Opened().clear(); }
+
+CRealModule::CObjectPtr CRealModule::CreateObject() const
+{
+    auto pfnCreate = Export<CTessaroExtension* (*)()>("CreateExtensionObject");
+    auto pfnDelete = Export<void (*)(CTessaroExtension*)>("DeleteExtensionObject");
+    if (!pfnCreate || !pfnDelete) return CObjectPtr(nullptr, [](CTessaroExtension*) {});
+    return CObjectPtr(pfnCreate(), pfnDelete);
+}
+
+CRealModule* CRealModuleSuite::s_pModule = nullptr;

@@ -5,10 +5,11 @@
 # usage: edit_event_keys_test.sh WORK WINE_RUN HOST_EXE
 # The script starts its own X server and runs itself again inside it.
 set -u
+. "$(dirname "$0")/xkeys-lib.sh"
 if [ "${ORDALEN_KEYS_INSIDE_X:-}" != 1 ]; then
     rm -rf "$1"
     mkdir -p "$1"
-    ORDALEN_KEYS_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+    ORDALEN_KEYS_INSIDE_X=1 exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 1024x768x24" sh "$0" "$@"
 fi
 work=$1; wine_run=$2; host=$3
 failures=0
@@ -16,10 +17,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Wine sees the Unix file system as drive Z:.
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 
-# No window manager: Wine draws the frames and gives a window the focus itself.
-for v in Decorated Managed; do
-    "$wine_run" reg add 'HKCU\Software\Wine\X11 Driver' /v $v /d N /f >/dev/null 2>&1
-done
+wine_without_window_manager "$wine_run"
 
 cat >"$work/site.xml" <<XML
 <site name="Test"><page name="About" url="./about.html"/><folder name="News"><page name="Program" url="./news/program.html"/></folder></site>
@@ -38,13 +36,7 @@ edit_event() {
     shift
     "$wine_run" "$host" edit-event "$@" >"$work/$name.out" 2>"$work/$name.err" &
     pid=$!
-    wid=""
-    for _ in $(seq 1 150); do
-        wid=$(xdotool search --onlyvisible --name "^Event\$" 2>/dev/null | head -n 1)
-        [ -n "$wid" ] && break
-        sleep 0.2
-    done
-    if [ -z "$wid" ]; then
+    if ! wid=$(wait_for_window Event); then
         fail "$name: no window captioned Event appeared"
         kill $pid 2>/dev/null
         wait $pid
@@ -61,11 +53,7 @@ edit_event() {
         esac
         sleep 0.2
     done
-    for _ in $(seq 1 100); do
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 $pid 2>/dev/null; then
+    if ! wait_for_exit $pid 20; then
         fail "$name: the editor is still open after the keys"
         xdotool key --window "$wid" Escape 2>/dev/null
         sleep 1
@@ -102,6 +90,14 @@ expect escape-prints-nothing 1 ""
 edit_event tab-order-of-a-new-event type:2026-06-01 Tab type:18:00 Tab type:21:00 Tab type:Open~air Return --
 expect tab-order-of-a-new-event 0 "Open air|2026-06-01|18:00||21:00|#C0C0C0|"
 
+# OK and Cancel end the Tab order: eight Tabs from the start date pass the
+# link's boxes (page mode: the page box and "Select...") and the target, and
+# reach OK; Shift+Tab from the start date goes back round to Cancel.
+edit_event tab-ends-on-ok type:2026-06-01 Tab Tab Tab Tab Tab Tab Tab Tab space --
+expect tab-ends-on-ok 0 "|2026-06-01||||#C0C0C0|"
+edit_event shift-tab-reaches-cancel type:2026-06-01 shift+Tab space --
+expect shift-tab-reaches-cancel 1 ""
+
 # Alt+S is "Select...": the page selection dialog opens over the editor, Down
 # moves from "Web Site" to the first page and Enter chooses it; Enter in the
 # editor then accepts the page's address.
@@ -109,11 +105,12 @@ edit_event mnemonic-selects-a-page alt+s wait:1.5 Down Return wait:0.5 Return --
 expect mnemonic-selects-a-page 0 "|||||#C0C0C0|./about.html"
 
 # The URL box remembers an address accepted with OK from one run to the next:
-# six Tabs reach "Link to:", Up chooses "External web address" and puts the
-# focus in the URL box holding "http://"; in the next run Down there takes
-# the remembered address from the list.
+# four Tabs reach "Link to:" (start time, end time, title, then the link),
+# Up chooses "External web address" and puts the focus in the URL box
+# holding "http://"; in the next run Down there takes the remembered address
+# from the list.
 "$wine_run" reg delete 'HKCU\Software\Ordalen\ordalen-host\URL_History' /f >/dev/null 2>&1
-tabs="Tab Tab Tab Tab Tab Tab"
+tabs="Tab Tab Tab Tab"
 edit_event history-remembers $tabs Up End type:example.org/a Return --
 expect history-remembers 0 "|||||#C0C0C0|http://example.org/a"
 edit_event history-offers $tabs Up Down Return --

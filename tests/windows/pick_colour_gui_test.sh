@@ -10,13 +10,15 @@ set -u
 shots=$1
 rm -rf "$shots"
 mkdir -p "$shots"
-exec xvfb-run -a -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
+ORDALEN_XKEYS_LIB=$(cd "$(dirname "$0")" && pwd)/xkeys-lib.sh
+export ORDALEN_XKEYS_LIB
+. "$ORDALEN_XKEYS_LIB"
+exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
     shots=$1 wine=$2 host=$3
+    . "$ORDALEN_XKEYS_LIB"
     failures=0
     fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-    for v in Decorated Managed; do
-        "$wine" reg add "HKCU\\Software\\Wine\\X11 Driver" /v $v /d N /f >/dev/null 2>&1
-    done
+    wine_without_window_manager "$wine"
     if [ -n "${ORDALEN_GUI_DPI:-}" ]; then
         "$wine" reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$ORDALEN_GUI_DPI" /f >/dev/null 2>&1
     fi
@@ -27,13 +29,7 @@ exec xvfb-run -a -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
         name=$1; shift
         "$wine" "$host" pick-colour --initial "#FE00FE" >"$shots/$name.out" 2>"$shots/$name.err" &
         pid=$!
-        id=
-        for i in $(seq 1 120); do
-            id=$(xdotool search --onlyvisible --name "^Colour\$" 2>/dev/null | head -1)
-            [ -n "$id" ] && break
-            sleep 0.25
-        done
-        if [ -z "$id" ]; then
+        if ! id=$(wait_for_window Colour); then
             fail "$name: no window captioned Colour"
             kill $pid 2>/dev/null
             return
@@ -51,11 +47,7 @@ exec xvfb-run -a -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
             xdotool key "$k"
             sleep 0.3
         done
-        for i in $(seq 1 40); do
-            kill -0 $pid 2>/dev/null || break
-            sleep 0.25
-        done
-        if kill -0 $pid 2>/dev/null; then
+        if ! wait_for_exit $pid 10; then
             fail "$name: the host did not end"
             kill $pid 2>/dev/null
         fi

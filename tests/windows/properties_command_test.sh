@@ -1,21 +1,22 @@
 #!/bin/sh
 # ordalen-host.exe properties as a person uses it, under Xvfb: the sheet on a
 # block file, driven by real keys (xdotool). Enter is OK, Escape is Cancel,
-# Alt+D reaches the data source list.
+# Alt+D reaches the data source list, the Style page's colour picker is
+# reached and used with Tab, Space, arrows and Enter.
 # usage: properties_command_test.sh WORKDIR WINE-LAUNCHER HOST-EXE BLOCK-EXE
 set -u
 data=$(cd "$(dirname "$0")/../data" && pwd)
 work=$1 wine_run=$2 host=$3 block_tool=$4
+ORDALEN_XKEYS_LIB=$(cd "$(dirname "$0")" && pwd)/xkeys-lib.sh
 rm -rf "$work"
 mkdir -p "$work"
-export work wine_run host block_tool data
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+export work wine_run host block_tool data ORDALEN_XKEYS_LIB
+. "$ORDALEN_XKEYS_LIB"
+exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 1024x768x24" sh -c '
+    . "$ORDALEN_XKEYS_LIB"
     status=0
     fail() { echo "FAIL: $*"; status=1; }
-    # No window manager: Wine draws its own frames and gives an activated window the focus.
-    for v in Decorated Managed; do
-        "$wine_run" reg add "HKCU\\Software\\Wine\\X11 Driver" /v $v /d N /f >/dev/null 2>&1
-    done
+    wine_without_window_manager "$wine_run"
     winpath() { printf "Z:%s" "$1" | tr / "\\\\"; }
     # Runs the sheet on $1, waits for it, types the keys $2..., waits for the end;
     # the exit code lands in $work/rc.
@@ -23,13 +24,7 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
         file=$1; shift
         "$wine_run" "$host" properties --block "$(winpath "$file")" >"$work/out.txt" 2>"$work/err.txt" &
         pid=$!
-        win=""
-        for i in $(seq 1 150); do
-            win=$(xdotool search --onlyvisible --name "^Ordalen\$" 2>/dev/null | head -n 1)
-            [ -n "$win" ] && break
-            sleep 0.2
-        done
-        if [ -z "$win" ]; then
+        if ! win=$(wait_for_window Ordalen); then
             kill $pid 2>/dev/null; wait $pid; echo $? >"$work/rc"
             fail "no sheet appeared for $file: $(cat "$work/err.txt")"; return
         fi
@@ -59,6 +54,18 @@ exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     [ "$(cat "$work/rc")" = 0 ] || fail "Alt+D Up Enter: exit code $(cat "$work/rc")"
     "$wine_run" "$block_tool" show "$(winpath "$work/keys.block")" >"$work/show.txt" 2>&1
     grep -q "^m_nDataSource=4" "$work/show.txt" || fail "Alt+D Up Enter did not choose JSON: $(grep m_nDataSource "$work/show.txt")"
-    [ $status = 0 ] && echo "properties command: Enter, Escape and Alt+D behave"
+
+    # The Style page from the keyboard alone: Shift+Tab from the data source
+    # list reaches the tabs, Right shows "Style", three Tabs pass the font
+    # family and the font size to the background picker; Space opens its
+    # popup, Down twice goes through the more box to Black, Enter takes it and
+    # Enter again presses OK.
+    cp "$data/new-object.block" "$work/style.block"
+    run_sheet "$work/style.block" shift+Tab Right Tab Tab Tab space Down Down Return Return
+    [ "$(cat "$work/rc")" = 0 ] || fail "Style page keys: exit code $(cat "$work/rc")"
+    "$wine_run" "$block_tool" show "$(winpath "$work/style.block")" >"$work/show.txt" 2>&1
+    grep -q "^m_crBackground=#000000" "$work/show.txt" ||
+        fail "the Style page keys did not make the background black: $(grep m_cr "$work/show.txt")"
+    [ $status = 0 ] && echo "properties command: Enter, Escape, Alt+D and the Style page keys behave"
     exit $status
 '

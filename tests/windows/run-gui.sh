@@ -14,15 +14,15 @@ mkdir -p "$shots"
 # Wine sees the Unix file system as drive Z:.
 ORDALEN_SCREENSHOT_DIR="Z:$(printf '%s' "$shots" | tr / '\\')"
 export ORDALEN_SCREENSHOT_DIR
-exec xvfb-run -a -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
+ORDALEN_XKEYS_LIB=$(cd "$(dirname "$0")" && pwd)/xkeys-lib.sh
+export ORDALEN_XKEYS_LIB
+. "$ORDALEN_XKEYS_LIB"
+exec xvfb-run -a -n "$(xvfb_server_number)" -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh -c '
     shots=$1; shift
-    # There is no window manager: Wine draws the window frames itself and does
-    # not wait for one to withdraw a closed window.
     case "$1" in
     *wine-run.sh)
-        for v in Decorated Managed; do
-            "$1" reg add "HKCU\\Software\\Wine\\X11 Driver" /v $v /d N /f >/dev/null 2>&1
-        done
+        . "$ORDALEN_XKEYS_LIB"
+        wine_without_window_manager "$1"
         if [ -n "${ORDALEN_GUI_DPI:-}" ]; then
             "$1" reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d "$ORDALEN_GUI_DPI" /f >/dev/null 2>&1
         fi

@@ -56,6 +56,9 @@ int CColorGrid::HitTest(int x, int y) const
     if (qx >= m_rcMoreBox.left && qx < m_rcMoreBox.right && qy >= m_rcMoreBox.top && qy < m_rcMoreBox.bottom)
         return CELL_MORE;
     if (m_nCellSize <= 0) return CELL_NONE;
+    // The popup holds the mouse capture, so it also hears points outside its
+    // window (over the picker above it, say): those name no cell.
+    if (x < 0 || y < 0) return CELL_NONE;
     // Division truncates toward zero: a point in the left or top margin is in column or row 0.
     int nTarget = CellIndex(qy / m_nCellSize, qx / m_nCellSize);
     return nTarget >= 0 ? nTarget : CELL_NONE;

@@ -38,7 +38,8 @@ public:
 
     // The cell the mouse at client point (x, y) makes hot: a cell or CELL_MORE;
     // CELL_NONE when the point names no cell, and the hot cell stays as it was.
-    // The margins count as the first row and column.
+    // The margins count as the first row and column; a point left of or above
+    // the window (0, 0) names no cell.
     int HitTest(int x, int y) const;
     // The hot cell after an arrow key from nHot (a cell, CELL_MORE or none).
     int Navigate(int nHot, EGridKey eKey) const;

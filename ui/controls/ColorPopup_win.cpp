@@ -12,12 +12,16 @@
 
 namespace {
 
-// The signed coordinates packed in a mouse message or a message position.
-int PackedX(DWORD_PTR n) { return static_cast<short>(LOWORD(n)); }
-int PackedY(DWORD_PTR n) { return static_cast<short>(HIWORD(n)); }
-
 const COLORREF kHotFill = RGB(252, 241, 194);
 const COLORREF kHotFrame = RGB(242, 149, 54);
+
+// A cell's or the more box's ground: the hot fill in an orange frame when it
+// is marked (hot or the initial colour), the window colour otherwise.
+void PaintMark(HDC hDC, const RECT& rc, bool bMarked)
+{
+    FillSolid(hDC, rc, bMarked ? kHotFill : ::GetSysColor(COLOR_WINDOW));
+    if (bMarked) FrameOnePixel(hDC, rc, kHotFrame);
+}
 
 int ScreenCellSize()
 {
@@ -189,8 +193,7 @@ void CColorPopup::PaintCell(HDC hDC, int nIndex)
         FillSolid(hDC, RECT{rcBox.left + 2 * m, rcBox.top + 1, rcBox.left + 2 * m + nLength, rcBox.top + 2},
                   ::GetSysColor(COLOR_BTNHIGHLIGHT));
         ::InflateRect(&rc, -1, -1);
-        FillSolid(hDC, rc, bMarked ? kHotFill : ::GetSysColor(COLOR_WINDOW));
-        if (bMarked) FrameOnePixel(hDC, rc, kHotFrame);
+        PaintMark(hDC, rc, bMarked);
         CSelectObjectScope selectFont(hDC, m_font.Get());
         const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);
         ::DrawTextW(hDC, WinText(m_strMoreText), m_strMoreText.GetLength(), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -205,8 +208,7 @@ void CColorPopup::PaintCell(HDC hDC, int nIndex)
         hOldPalette = ::SelectPalette(hDC, m_palette.Get(), FALSE);
         ::RealizePalette(hDC);
     }
-    FillSolid(hDC, rc, bMarked ? kHotFill : ::GetSysColor(COLOR_WINDOW));
-    if (bMarked) FrameOnePixel(hDC, rc, kHotFrame);
+    PaintMark(hDC, rc, bMarked);
     ::InflateRect(&rc, -(m + 1), -(m + 1));
     {
         CScopedPen pen(::CreatePen(PS_SOLID, 1, crShadow));
@@ -238,7 +240,14 @@ void CColorPopup::FinishPopup(UINT nMessage)
     EPopupEnd eEnd = nMessage == WM_PICKER_SELENDOK ? EPopupEnd::Accept : EPopupEnd::Cancel;
     if (m_choice.RunsColorDialog(eEnd)) {
         m_bDialogOpen = TRUE;
-        CColorDialog dialog(m_choice.m_crInitial, CC_FULLOPEN | CC_ANYCOLOR, m_hWnd);
+        // The dialog is modal to the window that holds the picker, so that the
+        // picker (and every other control there) is disabled while it runs;
+        // the popup itself takes no input meanwhile, so that neither a second
+        // popup nor a second colour dialog can open.
+        HWND hOwner = m_pPicker && m_pPicker->GetSafeHwnd() ? ::GetAncestor(m_pPicker->GetSafeHwnd(), GA_ROOT)
+                                                            : nullptr;
+        ::EnableWindow(m_hWnd, FALSE);
+        CColorDialog dialog(m_choice.m_crInitial, CC_FULLOPEN | CC_ANYCOLOR, hOwner ? hOwner : m_hWnd);
         const bool bOk = dialog.DoModal() == IDOK;
         eEnd = m_choice.AfterColorDialog(eEnd, bOk, dialog.GetColor());
         m_bDialogOpen = FALSE;
@@ -251,6 +260,7 @@ void CColorPopup::FinishPopup(UINT nMessage)
 
 LRESULT CColorPopup::OnLButtonUp(WPARAM, LPARAM)
 {
+    if (m_bDialogOpen) return 0;  // the colour dialog decides the end
     const DWORD dwPos = ::GetMessagePos();
     const POINT pt{PackedX(dwPos), PackedY(dwPos)};
     // Anywhere inside the window, margins and frame included, accepts.
@@ -282,6 +292,7 @@ LRESULT CColorPopup::OnPaint(WPARAM, LPARAM)
 
 LRESULT CColorPopup::OnMouseMove(WPARAM, LPARAM lParam)
 {
+    if (m_bDialogOpen) return 0;  // the hot cell stays as the dialog was opened from
     const int nTarget = m_grid.HitTest(PackedX(lParam), PackedY(lParam));
     if (nTarget != CELL_NONE && nTarget != m_choice.m_nHotCell) SelectCell(nTarget);
     return 0;
@@ -289,6 +300,7 @@ LRESULT CColorPopup::OnMouseMove(WPARAM, LPARAM lParam)
 
 LRESULT CColorPopup::OnKeyDown(WPARAM wParam, LPARAM)
 {
+    if (m_bDialogOpen) return 0;  // the colour dialog decides the end
     EGridKey eKey;
     switch (wParam) {
     case VK_RETURN:

@@ -45,7 +45,7 @@ public:
     CScopedPalette m_palette;
     CToolTipCtrl m_toolTip;
     CColorPicker* m_pPicker;
-    BOOL m_bDialogOpen;
+    BOOL m_bDialogOpen;  // the colour dialog runs: the popup is disabled and ignores mouse and keys
 
 protected:
     void LayoutWindow();

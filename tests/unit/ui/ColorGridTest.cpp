@@ -117,7 +117,7 @@ TEST(ColorGrid, CellRectForCellsAndTheMoreBoxFailsForOthers)
     }
 }
 
-TEST(ColorGrid, HitTestCountsMarginsAsTheFirstRowAndColumn)
+TEST(ColorGrid, HitTestCountsMarginsAsTheFirstRowAndColumnAndNothingOutsideTheWindow)
 {
     CColorGrid grid(140, kCell, kMargin);
     grid.Layout(0, 0, 80, 16, RECT{0, 0, 1024, 768}, 21);  // more box (2, 184, 254, 212)
@@ -127,7 +127,12 @@ TEST(ColorGrid, HitTestCountsMarginsAsTheFirstRowAndColumn)
         {"LastColumnOfFirstRow", 2 + 13 * 18 + 5, 5, 13},
         {"SecondRowFirstColumn", 5, 2 + 18 + 1, 14},
         {"LastCell", 2 + 13 * 18 + 17, 2 + 9 * 18 + 17, 139},
-        {"JustLeftOfTheWindowStillColumnZero", -10, 30, 14},
+        {"LeftMarginIsColumnZero", 1, 30, 14},
+        {"TopMarginIsRowZero", 30, 1, 1},
+        // Outside the window (the capture reports such points): over the picker above it, or beside it.
+        {"JustAboveTheWindow", 30, -1, CELL_NONE},
+        {"OverThePickerAbove", 50, -10, CELL_NONE},
+        {"JustLeftOfTheWindow", -1, 30, CELL_NONE},
         {"BeyondTheLastColumn", 2 + 14 * 18 + 2, 30, CELL_NONE},
         {"AFullCellLeftOfTheWindow", -2 - 18, 30, CELL_NONE},
         {"StripBetweenGridAndMoreBox", 50, 2 + 10 * 18 + 1, CELL_NONE},

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handles_win.h"
 #include "platform/WinText_win.h"
 #include "platform/Window_win.h"
 #include "tests/windows/ModalDriver.h"
+#include "ui/controls/ColorDrawing_win.h"
 #include "ui/controls/ColorGrid.h"
 #include "ui/controls/ColorPicker_win.h"
 #include "ui/controls/ColorPickerRules.h"
@@ -17,10 +19,6 @@
 #include "ui/controls/VisualStyle.h"
 
 namespace {
-
-// The signed coordinates packed in a mouse message or a message position.
-int PackedX(DWORD_PTR n) { return static_cast<short>(LOWORD(n)); }
-int PackedY(DWORD_PTR n) { return static_cast<short>(HIWORD(n)); }
 
 constexpr UINT kPickerId = 1301;
 const COLORREF kUnlisted = 0x00123456;
@@ -320,6 +318,68 @@ TEST_F(ColorPickerTest, LosingActivationWhileTheDialogRunsCancelsAtOnceAndEndsWh
     EXPECT_FALSE(::IsWindow(hPopup));
 }
 
+// A person's click through the system's input queue, at a point of the screen.
+void RealClickAt(POINT pt)
+{
+    ::SetCursorPos(pt.x, pt.y);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+POINT CentreOf(HWND hWnd)
+{
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+TEST_F(ColorPickerTest, TheColourDialogIsModalToThePickersWindowSoNoSecondPopupOpens)
+{
+    m_picker.SetColor(kUnlisted);
+    // A person's click opens the popup (so such clicks do reach the picker).
+    RealClickAt(CentreOf(m_picker.m_hWnd));
+    Pump();
+    ::Sleep(100);
+    Pump();
+    HWND hPopup = ::GetCapture();
+    ASSERT_NE(hPopup, nullptr) << "a click on the picker opened no popup";
+    ASSERT_NE(hPopup, m_picker.m_hWnd);
+    Key(hPopup, VK_UP);  // the more box
+    EXPECT_EQ(m_parent.Take(), (Names{"dropdown 123456", "selchange 123456"}))
+        << "the cursor over the picker, above the popup, made a cell hot";
+    CModalDriver::Run(
+        L"Color", [&] { Key(hPopup, VK_RETURN); return INT_PTR(0); },
+        [&](CModalWindow& w) {
+            EXPECT_EQ(::GetWindow(w.Handle(), GW_OWNER), m_parent.m_hWnd) << "owned by the picker's top-level window";
+            EXPECT_FALSE(::IsWindowEnabled(m_parent.m_hWnd)) << "the window holding the picker stays enabled";
+            EXPECT_FALSE(::IsWindowEnabled(hPopup)) << "the popup takes input while its dialog runs";
+            // Out of the way of the picker and the popup, then a person's clicks on both.
+            ::SetWindowPos(w.Handle(), nullptr, 560, 360, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            w.Pump();
+            RealClickAt(CentreOf(m_picker.m_hWnd));
+            w.Pump();
+            RECT rcPopup{};
+            ::GetWindowRect(hPopup, &rcPopup);
+            RealClickAt(POINT{(rcPopup.left + rcPopup.right) / 2, rcPopup.bottom - 4});  // its more box
+            w.Pump();
+            ::Sleep(200);
+            w.Pump();
+            EXPECT_TRUE(m_parent.Take().empty()) << "a click reached the picker or the popup during the dialog";
+            EXPECT_EQ(::GetCapture(), nullptr) << "a second popup took the mouse";
+            EXPECT_TRUE(::IsWindow(hPopup));
+            EXPECT_TRUE(::IsWindowVisible(w.Handle()));
+            w.Click(IDCANCEL, "Cancel");
+        });
+    Pump();
+    EXPECT_EQ(m_parent.Take(), (Names{"closeup 123456", "selendcancel 123456"}));
+    EXPECT_TRUE(::IsWindowEnabled(m_parent.m_hWnd)) << "the picker's window is enabled again";
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_FALSE(m_picker.m_bPopupOpen);
+}
+
 TEST_F(ColorPickerTest, DisabledOrNoColourPickersDrawAButtonFaceSwatch)
 {
     const struct {
@@ -593,18 +653,18 @@ TEST_F(ColorPickerTest, DataExchangeLoadsAndSavesTheColour)
 
 TEST(VisualStyleLibrary, FindsTheThemeLibraryAndReleasesOnlyWhatItLoaded)
 {
-    HMODULE hHeld = ::LoadLibraryW(L"UxTheme.dll");
-    ASSERT_NE(hHeld, nullptr);
+    CScopedModule held(::LoadLibraryW(L"UxTheme.dll"));
+    ASSERT_TRUE(held);
     {
         CVisualStyle style;
-        EXPECT_EQ(style.m_hModule, hHeld);
+        EXPECT_EQ(style.m_hModule, held.Get());
         EXPECT_FALSE(style.m_bFreeModule) << "the library was already loaded";
         EXPECT_NE(style.m_pfnOpenThemeData, nullptr);
         EXPECT_NE(style.m_pfnCloseThemeData, nullptr);
         EXPECT_NE(style.m_pfnDrawThemeBackground, nullptr);
         EXPECT_NE(style.m_pfnIsAppThemed, nullptr);
     }
-    ::FreeLibrary(hHeld);
+    held.Reset();
     if (!::GetModuleHandleW(L"UxTheme.dll")) {
         {
             CVisualStyle style;

@@ -13,6 +13,7 @@
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
+#include "tests/windows/TestModule.h"
 #include "core/Extension.h"
 #include "ui/EventDialog_win.h"
 #include "ui/EventEditExport.h"
@@ -339,19 +340,19 @@ TEST_F(EventDialogTest, EscapeDiscardsTheEditsAndEnterKeepsThem)
     EXPECT_EQ(m_dlg.m_strTitle, u"Changed");
 }
 
-TEST_F(EventDialogTest, TabVisitsTheShownControlsInTemplateOrder)
+TEST_F(EventDialogTest, TabVisitsTheShownControlsRowByRowAndEndsOnOkAndCancel)
 {
     Run([&](CModalWindow& w) {
         ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
-        EXPECT_EQ(w.TabOrder(10), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE, IDOK,
-                                                    IDCANCEL, IDC_EVENT_LINK_KIND, IDC_EVENT_PAGE,
-                                                    IDC_EVENT_SELECT_PAGE, IDC_EVENT_TARGET, IDC_EVENT_START_DATE}))
+        EXPECT_EQ(w.TabOrder(10), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE,
+                                                    IDC_EVENT_LINK_KIND, IDC_EVENT_PAGE, IDC_EVENT_SELECT_PAGE,
+                                                    IDC_EVENT_TARGET, IDOK, IDCANCEL, IDC_EVENT_START_DATE}))
             << "page mode";
         w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
         ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
-        EXPECT_EQ(w.TabOrder(9), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE, IDOK,
-                                                   IDCANCEL, IDC_EVENT_LINK_KIND, IDC_EVENT_URL, IDC_EVENT_TARGET,
-                                                   IDC_EVENT_START_DATE}))
+        EXPECT_EQ(w.TabOrder(9), (std::vector<int>{IDC_EVENT_START_TIME, IDC_EVENT_END_TIME, IDC_EVENT_TITLE,
+                                                   IDC_EVENT_LINK_KIND, IDC_EVENT_URL, IDC_EVENT_TARGET, IDOK,
+                                                   IDCANCEL, IDC_EVENT_START_DATE}))
             << "external mode";
         w.Cancel();
     });
@@ -360,6 +361,7 @@ TEST_F(EventDialogTest, TabVisitsTheShownControlsInTemplateOrder)
 TEST_F(EventDialogTest, MnemonicsReachTheSharedPlaceAndSelect)
 {
     INT_PTR nResult = Run([&](CModalWindow& w) {
+        EXPECT_EQ(w.MnemonicClashes(), "") << "page mode";
         w.AltKey(L'p');
         EXPECT_EQ(FocusedId(w), IDC_EVENT_PAGE) << "Alt+P: the page box after its label";
         CModalDriver::Run(L"Select Page", [&] { w.AltKey(L's'); return INT_PTR(0); }, [&](CModalWindow& pick) {
@@ -368,6 +370,7 @@ TEST_F(EventDialogTest, MnemonicsReachTheSharedPlaceAndSelect)
         });
         ExpectPageMode(w, u"About");
         w.ComboSelect(IDC_EVENT_LINK_KIND, kLinkKind, 0);
+        EXPECT_EQ(w.MnemonicClashes(), "") << "external mode";
         ::SetFocus(w.Control(IDC_EVENT_START_DATE, kStartDate));
         w.AltKey(L'u');
         EXPECT_EQ(FocusedId(w), IDC_EVENT_URL) << "Alt+U: the URL box after its label";
@@ -509,17 +512,13 @@ TEST_F(EventDialogTest, OkRemembersATypedAddressButNotThePresetAPageOrACancelled
 // tree, the fields in and out through the caller's buffers.
 TEST(EventEditExport, TheModuleEditsTheFieldsOverTheObjectsSiteTree)
 {
-    HMODULE hModule = ::LoadLibraryW(L"Ordalen.uqvx");
-    ASSERT_NE(hModule, nullptr);
-    auto pfnCreate = reinterpret_cast<CTessaroExtension* (*)()>(
-        reinterpret_cast<void*>(::GetProcAddress(hModule, "CreateExtensionObject")));
-    auto pfnDelete = reinterpret_cast<void (*)(CTessaroExtension*)>(
-        reinterpret_cast<void*>(::GetProcAddress(hModule, "DeleteExtensionObject")));
-    auto pfnEdit = reinterpret_cast<decltype(&OrdalenEditEvent)>(
-        reinterpret_cast<void*>(::GetProcAddress(hModule, "OrdalenEditEvent")));
-    ASSERT_TRUE(pfnCreate && pfnDelete && pfnEdit);
-    CTessaroExtension* pObject = pfnCreate();
-    ASSERT_NE(pObject, nullptr);
+    CRealModule module;
+    ASSERT_TRUE(module) << "Ordalen.uqvx must load beside the tests";
+    auto pfnEdit = module.Export<decltype(&OrdalenEditEvent)>("OrdalenEditEvent");
+    ASSERT_NE(pfnEdit, nullptr);
+    CRealModule::CObjectPtr object = module.CreateObject();
+    ASSERT_NE(object, nullptr);
+    CTessaroExtension* pObject = object.get();
     pObject->SetSiteStructure(u"<site><page name=\"About\" url=\"./about.html\"/></site>");
 
     char16_t aszText[EVENT_FIELD_COUNT][16] = {u"Concert", u"2026-07-01", u"20:00", u"2026-07-02", u"23:00",
@@ -549,6 +548,4 @@ TEST(EventEditExport, TheModuleEditsTheFieldsOverTheObjectsSiteTree)
     EXPECT_EQ(fields.crColor, 0x996633);
     EXPECT_EQ(pfnEdit(nullptr, nullptr, &fields), -1);
     EXPECT_EQ(pfnEdit(pObject, nullptr, nullptr), -1);
-    pfnDelete(pObject);
-    ::FreeLibrary(hModule);
 }

@@ -10,29 +10,15 @@
 
 #include "core/Extension.h"
 #include "platform/Archive.h"
+#include "tests/windows/TestModule.h"
 
 namespace {
 
 class ArchiveBoundaryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_hModule = ::LoadLibraryW(L"Ordalen.uqvx");
-        ASSERT_NE(m_hModule, nullptr);
-        m_pfnCreate = reinterpret_cast<CTessaroExtension* (*)()>(
-            reinterpret_cast<void*>(::GetProcAddress(m_hModule, "CreateExtensionObject")));
-        m_pfnDelete = reinterpret_cast<void (*)(CTessaroExtension*)>(
-            reinterpret_cast<void*>(::GetProcAddress(m_hModule, "DeleteExtensionObject")));
-        ASSERT_TRUE(m_pfnCreate && m_pfnDelete);
-    }
-    void TearDown() override
-    {
-        if (m_hModule) ::FreeLibrary(m_hModule);
-    }
+    void SetUp() override { ASSERT_TRUE(m_module) << "Ordalen.uqvx must load beside the tests"; }
 
-    HMODULE m_hModule = nullptr;
-    CTessaroExtension* (*m_pfnCreate)() = nullptr;
-    void (*m_pfnDelete)(CTessaroExtension*) = nullptr;
+    CRealModule m_module;
 };
 
 std::vector<unsigned char> GoldenNewObjectBlock()
@@ -46,14 +32,15 @@ std::vector<unsigned char> GoldenNewObjectBlock()
 
 TEST_F(ArchiveBoundaryTest, ModuleObjectStoresTheNativeBuildsBytes)
 {
-    CTessaroExtension* p = m_pfnCreate();
+    CRealModule::CObjectPtr p = m_module.CreateObject();
+    ASSERT_NE(p, nullptr);
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
         p->Serialize(ar);
         ar.Close();
     }
-    m_pfnDelete(p);
+    p.reset();
     EXPECT_EQ(file.GetData(), GoldenNewObjectBlock());
 }
 
@@ -62,7 +49,8 @@ TEST_F(ArchiveBoundaryTest, CutBlockRaisesTheArchiveExceptionInTheHost)
     std::vector<unsigned char> block = GoldenNewObjectBlock();
     ASSERT_EQ(block.size(), 1562u);
     for (size_t n : {size_t(0), size_t(3), size_t(700), size_t(1561)}) {
-        CTessaroExtension* p = m_pfnCreate();
+        CRealModule::CObjectPtr p = m_module.CreateObject();
+        ASSERT_NE(p, nullptr);
         CMemFile file(block.data(), n);
         bool bCaught = false;
         try {
@@ -72,6 +60,5 @@ TEST_F(ArchiveBoundaryTest, CutBlockRaisesTheArchiveExceptionInTheHost)
             bCaught = e.m_cause == CArchiveException::endOfFile;
         }
         EXPECT_TRUE(bCaught) << "prefix " << n;
-        m_pfnDelete(p);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/FileBytes.h"
+#include "platform/Handles_win.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ std::wstring TempFile(const wchar_t* pszName)
 
 void Write(const std::wstring& path, const std::string& bytes)
 {
-    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    CScopedKernelHandle file(ValidHandle(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    ASSERT_TRUE(file);
     DWORD n = 0;
-    ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-    ::CloseHandle(h);
+    ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
 }
 
 }  // namespace
@@ -32,13 +33,13 @@ TEST(FileBytes, FileHeldOpenByAnotherProgramIsNotRead)
     Write(path, "a;b\r\n");
     const char16_t* pszPath = reinterpret_cast<const char16_t*>(path.c_str());
 
-    HANDLE hOther = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
+    CScopedKernelHandle other(ValidHandle(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    ASSERT_TRUE(other);
     CFileBytes bytes;
     EXPECT_FALSE(ReadFileBytes(pszPath, bytes));
     EXPECT_EQ(bytes.m_nSize, 0u);
-    ::CloseHandle(hOther);
+    other.Reset();
 
     EXPECT_TRUE(ReadFileBytes(pszPath, bytes));
     EXPECT_EQ(std::string(bytes.Data(), bytes.m_nSize), "a;b\r\n");
@@ -52,12 +53,14 @@ TEST(FileBytes, DevicesAndFilesLargerThanMemoryAreNotRead)
     CFileBytes bytes;
     EXPECT_FALSE(ReadFileBytes(u"NUL", bytes));
     std::wstring path = TempFile(L"ordalen-huge.csv");
-    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER size{};
-    size.QuadPart = 8ll << 40;
-    EXPECT_TRUE(::SetFilePointerEx(h, size, nullptr, FILE_BEGIN) && ::SetEndOfFile(h));
-    ::CloseHandle(h);
+    {
+        CScopedKernelHandle file(ValidHandle(
+            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+        ASSERT_TRUE(file);
+        LARGE_INTEGER size{};
+        size.QuadPart = 8ll << 40;
+        EXPECT_TRUE(::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) && ::SetEndOfFile(file.Get()));
+    }
     EXPECT_FALSE(ReadFileBytes(reinterpret_cast<const char16_t*>(path.c_str()), bytes));
     EXPECT_EQ(bytes.m_nSize, 0u);
     ::DeleteFileW(path.c_str());

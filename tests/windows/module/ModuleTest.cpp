@@ -6,28 +6,22 @@
 
 #include "core/Extension.h"
 #include "platform/ActivationContext_win.h"
+#include "platform/ExtensionModule.h"
 #include "resources/resource.h"
+#include "tests/windows/TestModule.h"
 
 namespace {
 
 using PFN_GetText = unsigned int (*)(char16_t*, unsigned int);
 
-class ModuleTest : public ::testing::Test {
+class ModuleTest : public CRealModuleSuite {
 protected:
-    static void SetUpTestSuite() { s_hModule = ::LoadLibraryW(L"Ordalen.uqvx"); }
-    static void TearDownTestSuite() { if (s_hModule) ::FreeLibrary(s_hModule); }
-    void SetUp() override { ASSERT_NE(s_hModule, nullptr) << "Ordalen.uqvx must load beside the tests"; }
-
     template <class F>
     static F Export(const char* pszName)
     {
-        return reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(s_hModule, pszName)));
+        return Module().Export<F>(pszName);
     }
-
-    static HMODULE s_hModule;
 };
-
-HMODULE ModuleTest::s_hModule = nullptr;
 
 std::wstring VersionString(const std::wstring& path, const wchar_t* pszName)
 {
@@ -49,7 +43,7 @@ TEST_F(ModuleTest, ExportsTheFiveFunctionsByUndecoratedNames)
 {
     for (const char* pszName : {"GetDescription", "GetToolbarText", "GetToolbarBitmap", "CreateExtensionObject",
                                 "DeleteExtensionObject"})
-        EXPECT_NE(::GetProcAddress(s_hModule, pszName), nullptr) << pszName;
+        EXPECT_NE(::GetProcAddress(Module().Get(), pszName), nullptr) << pszName;
 }
 
 TEST_F(ModuleTest, TextCountsFollowTheCopyRule)
@@ -83,9 +77,9 @@ TEST_F(ModuleTest, ToolbarBitmapIs16By16With24BitsPerPixel)
     EXPECT_EQ(bm.bmHeight, 16);
     EXPECT_TRUE(::DeleteObject(hBitmap));  // the caller owns it
 
-    HRSRC hRes = ::FindResourceW(s_hModule, MAKEINTRESOURCEW(IDB_TOOLBAR), MAKEINTRESOURCEW(2));
+    HRSRC hRes = ::FindResourceW(Module().Get(), MAKEINTRESOURCEW(IDB_TOOLBAR), MAKEINTRESOURCEW(RESOURCE_TYPE_BITMAP));
     ASSERT_NE(hRes, nullptr);
-    auto* pHeader = static_cast<const BITMAPINFOHEADER*>(::LockResource(::LoadResource(s_hModule, hRes)));
+    auto* pHeader = static_cast<const BITMAPINFOHEADER*>(::LockResource(::LoadResource(Module().Get(), hRes)));
     ASSERT_NE(pHeader, nullptr);
     EXPECT_EQ(pHeader->biWidth, 16);
     EXPECT_EQ(pHeader->biHeight, 16);
@@ -95,7 +89,7 @@ TEST_F(ModuleTest, ToolbarBitmapIs16By16With24BitsPerPixel)
 TEST_F(ModuleTest, VersionResourceNamesTheProduct)
 {
     wchar_t path[MAX_PATH];
-    ASSERT_GT(::GetModuleFileNameW(s_hModule, path, MAX_PATH), 0u);
+    ASSERT_GT(::GetModuleFileNameW(Module().Get(), path, MAX_PATH), 0u);
     EXPECT_EQ(VersionString(path, L"ProductName"), L"Ordalen");
     EXPECT_EQ(VersionString(path, L"FileDescription"), L"Ordalen is a CSS only event viewer");
     EXPECT_EQ(VersionString(path, L"OriginalFilename"), L"Ordalen.uqvx");
@@ -103,8 +97,10 @@ TEST_F(ModuleTest, VersionResourceNamesTheProduct)
 
 TEST_F(ModuleTest, ManifestGivesAnActivationContext)
 {
-    EXPECT_NE(::FindResourceW(s_hModule, MAKEINTRESOURCEW(2), MAKEINTRESOURCEW(24)), nullptr);
-    CActivationContextScope scope(s_hModule);
+    EXPECT_NE(::FindResourceW(Module().Get(), MAKEINTRESOURCEW(IDR_MANIFEST),
+                              MAKEINTRESOURCEW(RESOURCE_TYPE_MANIFEST)),
+              nullptr);
+    CActivationContextScope scope(Module().Get());
     EXPECT_TRUE(scope.IsActive());
 }
 

@@ -19,11 +19,10 @@ int RunCommand(std::wstring strCommand)
     PROCESS_INFORMATION pi{};
     if (!::CreateProcessW(nullptr, strCommand.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return -1;
-    ::WaitForSingleObject(pi.hProcess, 60000);
+    CScopedKernelHandle thread(pi.hThread), process(pi.hProcess);
+    ::WaitForSingleObject(process.Get(), 60000);
     DWORD dwCode = 0;
-    ::GetExitCodeProcess(pi.hProcess, &dwCode);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
+    ::GetExitCodeProcess(process.Get(), &dwCode);
     return static_cast<int>(dwCode);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/Extension.h"
 #include "platform/Handles_win.h"
+#include "tests/windows/TestModule.h"
 
 namespace {
 
@@ -80,29 +81,19 @@ CSpan FindColour(const CCanvas& c, const RECT& rc, uint32_t px)
     return s;
 }
 
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public CRealModuleSuite {
 protected:
-    static void SetUpTestSuite() { s_hModule = ::LoadLibraryW(L"Ordalen.uqvx"); }
-    static void TearDownTestSuite() { if (s_hModule) ::FreeLibrary(s_hModule); }
     void SetUp() override
     {
-        ASSERT_NE(s_hModule, nullptr) << "Ordalen.uqvx must load beside the tests";
-        auto pfnCreate = reinterpret_cast<CTessaroExtension* (*)()>(
-            reinterpret_cast<void*>(::GetProcAddress(s_hModule, "CreateExtensionObject")));
-        m_pfnDelete = reinterpret_cast<void (*)(CTessaroExtension*)>(
-            reinterpret_cast<void*>(::GetProcAddress(s_hModule, "DeleteExtensionObject")));
-        ASSERT_TRUE(pfnCreate && m_pfnDelete);
-        m_p = pfnCreate();
+        CRealModuleSuite::SetUp();
+        if (HasFatalFailure()) return;
+        m_p = Module().CreateObject();
         ASSERT_NE(m_p, nullptr);
     }
-    void TearDown() override { if (m_p) m_pfnDelete(m_p); }
+    void TearDown() override { m_p.reset(); }
 
-    static HMODULE s_hModule;
-    CTessaroExtension* m_p = nullptr;
-    void (*m_pfnDelete)(CTessaroExtension*) = nullptr;
+    CRealModule::CObjectPtr m_p{nullptr, nullptr};
 };
-
-HMODULE PreviewTest::s_hModule = nullptr;
 
 }  // namespace
 

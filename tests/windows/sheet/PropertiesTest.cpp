@@ -11,9 +11,10 @@
 
 #include "core/Extension.h"
 #include "core/ModuleState.h"
-#include "platform/Archive.h"
+#include "host/BlockFile.h"
+#include "host/HostPlatform.h"
+#include "platform/Handles_win.h"
 #include "platform/Database.h"
-#include "platform/File.h"
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
@@ -25,37 +26,19 @@ namespace {
 
 const char kList[] = "events list";
 
-// The object's block as the host stores it, and the object back from one.
-std::string Block(CTessaroExtension& object)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        object.Serialize(ar);
-        ar.Close();
-    }
-    const unsigned char* p = file.GetBuffer();
-    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(file.GetLength())) : std::string();
-}
+// The object's block as the host stores it (host/BlockFile.h), and the object back from one.
+std::string Block(CTessaroExtension& object) { return StoreBlock(object); }
 
 void Load(CTessaroExtension& object, const std::string& strBytes)
 {
-    CMemFile file(strBytes.data(), strBytes.size());
-    CArchive ar(&file, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
+    std::string strError;
+    EXPECT_TRUE(LoadBlock(object, strBytes, strError)) << strError;
 }
 
 std::string ReadTestData(const char* pszName)
 {
-    std::string strBytes;
-    std::string strPath = std::string(ORDALEN_TEST_DATA) + "/" + pszName;
-    if (FILE* f = std::fopen(strPath.c_str(), "rb")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) strBytes.append(buf, n);
-        std::fclose(f);
-    }
+    std::string strBytes, strReason;
+    EXPECT_TRUE(ReadWholeFile(std::string(ORDALEN_TEST_DATA) + "/" + pszName, strBytes, &strReason)) << strReason;
     return strBytes;
 }
 
@@ -485,8 +468,9 @@ TEST_F(PropertiesTest, HelpOnEitherPageOpensTheManualBesideTheModule)
     for (const wchar_t* pszName : {L"Ordalen.uqvx", L"Ordalen.qvx64"}) {
         std::wstring strCopy = strFolder + L"\\" + pszName;
         ASSERT_TRUE(::CopyFileW(strBuilt.c_str(), strCopy.c_str(), FALSE)) << "copy of " << CString(reinterpret_cast<const char16_t*>(pszName));
-        HMODULE hCopy = ::LoadLibraryW(strCopy.c_str());
-        ASSERT_NE(hCopy, nullptr);
+        CScopedModule copy(::LoadLibraryW(strCopy.c_str()));
+        ASSERT_TRUE(copy);
+        HMODULE hCopy = copy.Get();
         wchar_t szLoaded[MAX_PATH];
         ::GetModuleFileNameW(hCopy, szLoaded, MAX_PATH);
         std::wstring strLoaded = szLoaded;
@@ -510,7 +494,7 @@ TEST_F(PropertiesTest, HelpOnEitherPageOpensTheManualBesideTheModule)
         });
         ModuleDetach();
         ASSERT_TRUE(ModuleAttach(::GetModuleHandleW(nullptr)));
-        ::FreeLibrary(hCopy);
+        copy.Reset();
         ::DeleteFileW(strCopy.c_str());
         EXPECT_EQ(nResult, 2);
         EXPECT_EQ(OpenedDocuments(), (std::vector<CString>{strExpected, strExpected})) << CString(reinterpret_cast<const char16_t*>(pszName));
@@ -597,7 +581,7 @@ TEST_F(PropertiesTest, BrowseOffersTheKindsFilesAndListsTheTablesOfTheChosenFile
     EXPECT_EQ(DatabaseErrors().size(), 1u) << "the file that is no database is reported once";
 }
 
-TEST_F(PropertiesTest, TheKeyboardFollowsTheTemplate)
+TEST_F(PropertiesTest, TheKeyboardGoesRowByRowAndMnemonicsReachTheirBoxes)
 {
     CTessaroExtension object;  // kind "(none)": the events list and its buttons
     int nResult = Run(object, [&](CModalWindow& sheet) {
@@ -606,24 +590,34 @@ TEST_F(PropertiesTest, TheKeyboardFollowsTheTemplate)
         EXPECT_EQ(general.FocusedControlId(), IDC_GENERAL_DATA_SOURCE) << "Alt+D reaches the data source list";
         EXPECT_EQ(general.TabOrder(12),
                   (std::vector<int>{IDC_GENERAL_EVENTS, IDC_GENERAL_ADD, IDC_GENERAL_EDIT, IDC_GENERAL_DELETE,
-                                    IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN, IDC_GENERAL_FULL_WIDTH,
-                                    IDC_GENERAL_MONTH_NAMES, IDC_GENERAL_DATE_HEADER, IDC_GENERAL_TIME_HEADER,
-                                    IDC_GENERAL_EVENT_HEADER, IDC_GENERAL_DAY_NAMES}));
+                                    IDC_GENERAL_MOVE_UP, IDC_GENERAL_MOVE_DOWN, IDC_GENERAL_MONTH_NAMES,
+                                    IDC_GENERAL_DAY_NAMES, IDC_GENERAL_DATE_HEADER, IDC_GENERAL_TIME_HEADER,
+                                    IDC_GENERAL_EVENT_HEADER, IDC_GENERAL_FULL_WIDTH}))
+            << "row by row, left to right";
         sheet.SelectTab(1);
         CModalWindow style = sheet.Page();
         ::SetFocus(style.Control(IDC_STYLE_FONT_NAME, "font family"));
         EXPECT_EQ(style.TabOrder(10),
-                  (std::vector<int>{IDC_STYLE_FONT_SIZE, IDC_STYLE_PADDING, IDC_STYLE_BACKGROUND, IDC_STYLE_BORDER,
-                                    IDC_STYLE_BORDER_WIDTH, IDC_STYLE_TEXT, IDC_STYLE_DAY_FONT_SIZE,
+                  (std::vector<int>{IDC_STYLE_FONT_SIZE, IDC_STYLE_BACKGROUND, IDC_STYLE_DAY_FONT_SIZE,
+                                    IDC_STYLE_BORDER, IDC_STYLE_BORDER_WIDTH, IDC_STYLE_TEXT, IDC_STYLE_PADDING,
                                     IDC_STYLE_DATE_WIDTH, IDC_STYLE_TIME_WIDTH, IDOK}))
-            << "the page's boxes in template order, then the sheet's OK";
-        // With the file box showing before the list in the template, Alt+D still reaches the list.
+            << "the page's boxes row by row, left to right, then the sheet's OK";
+        // With the file box and Browse showing for a local CSV file, Alt+D still reaches the list.
         sheet.SelectTab(0);
         general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", 0);
         ::SetFocus(general.Control(IDC_GENERAL_MONTH_NAMES, "month names"));
         general.AltKey(L'd');
         EXPECT_EQ(general.FocusedControlId(), IDC_GENERAL_DATA_SOURCE) << "Alt+D with a local CSV file";
+        EXPECT_EQ(general.TabOrder(4), (std::vector<int>{IDC_GENERAL_DATA_FILE, IDC_GENERAL_BROWSE,
+                                                         IDC_GENERAL_SEPARATOR, IDC_GENERAL_MONTH_NAMES}))
+            << "from the list to the file, Browse and the separator below it";
+        // No two labels or buttons share a mnemonic, whichever boxes a kind shows.
+        for (int nKind = 0; nKind <= 5; ++nKind) {
+            general.ComboSelect(IDC_GENERAL_DATA_SOURCE, "data source", nKind);
+            EXPECT_EQ(sheet.MnemonicClashes(), "") << "General page, kind " << nKind;
+        }
         sheet.SelectTab(1);
+        EXPECT_EQ(sheet.MnemonicClashes(), "") << "Style page";
         // Enter in a box is the sheet's OK.
         style.PressKey(IDC_STYLE_PADDING, "padding", VK_RETURN);
     });
