@@ -145,9 +145,11 @@ void CColorPicker::SendToParent(UINT nMessage, COLORREF crColor)
 void CColorPicker::DrawArrow(HDC hDC, bool bSelected, bool bDisabled)
 {
     if (m_theme.IsAppThemed()) {
-        // The combo box's drop-down button (part 1): pressed (3) or normal (1).
+        // The combo box theme's drop-down button, drawn pressed while the popup is open.
+        const int kDropDownButton = 1, kButtonNormal = 1, kButtonPressed = 3;
         if (m_theme.Open(AfxGetMainWindow(), u"COMBOBOX")) {
-            m_theme.PaintBackground(hDC, 1, bSelected ? 3 : 1, &m_rcArrow, &m_rcArrow);
+            m_theme.PaintBackground(hDC, kDropDownButton, bSelected ? kButtonPressed : kButtonNormal, &m_rcArrow,
+                                    &m_rcArrow);
             m_theme.Close(true);  // kept open for the next paint
         }
         return;
