@@ -1,6 +1,7 @@
 #include "platform/NumberText.h"
 
 #include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -52,4 +53,23 @@ bool ParseWholeNumber(const CString& strText, int& rValue)
     if (!ParseInteger(strText.View(), INT_MIN, INT_MAX, NUMBER_BLANKS, n)) return false;
     rValue = static_cast<int>(n);
     return true;
+}
+
+int32_t ReadLeadingHexLong(const char16_t* p)
+{
+    while (IsWhiteSpace(*p)) ++p;
+    bool bNegative = false;
+    if (*p == u'+' || *p == u'-') bNegative = *p++ == u'-';
+    // "0x" is a prefix only when a digit follows it; otherwise the 0 alone is the number.
+    if (p[0] == u'0' && (p[1] == u'x' || p[1] == u'X') && DigitValue(p[2], 16) >= 0) p += 2;
+    const uint64_t nLimit = bNegative ? uint64_t{0x80000000u} : uint64_t{0x7FFFFFFFu};
+    uint64_t nMagnitude = 0;
+    bool bOverflow = false;
+    for (int nDigit; (nDigit = DigitValue(*p, 16)) >= 0; ++p) {
+        if (bOverflow) continue;
+        nMagnitude = nMagnitude * 16 + static_cast<unsigned>(nDigit);
+        if (nMagnitude > nLimit) bOverflow = true;
+    }
+    if (bOverflow) return bNegative ? INT32_MIN : INT32_MAX;
+    return bNegative ? static_cast<int32_t>(-static_cast<int64_t>(nMagnitude)) : static_cast<int32_t>(nMagnitude);
 }

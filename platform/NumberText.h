@@ -1,6 +1,7 @@
 // Whole numbers written as text: typed into edit boxes, given on command lines.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/String.h"
@@ -23,3 +24,9 @@ bool ParseInteger(std::u16string_view svText, long long nMin, long long nMax, un
 // The integer data exchange's rule: optional blanks, an optional sign, decimal digits,
 // optional blanks, in int's range. False (rValue untouched) for anything else.
 bool ParseWholeNumber(const CString& strText, int& rValue);
+
+// The number at the start of a text as the C run time's wcstol(psz, nullptr, 16) reads it with
+// a 32-bit long: blanks, an optional sign, an optional "0x" (only where a digit follows it),
+// hexadecimal digits up to the first other character; 0 without digits, the nearest limit
+// when the number is too large.
+int32_t ReadLeadingHexLong(const char16_t* psz);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/DataSourceKind.h"
+#include "platform/NumberText.h"
 #include "resources/resource.h"
 
 namespace {
@@ -37,36 +38,6 @@ bool KindInRange(int nKind) { return nKind >= DS_CSV_LOCAL && nKind <= DS_NONE; 
 
 bool RowShown(const CVisibilityRow& row, int nKind) { return KindInRange(nKind) && (row.nShownKinds & Kind(nKind)) != 0; }
 
-bool IsHexDigit(char16_t ch, unsigned& rnValue)
-{
-    if (ch >= u'0' && ch <= u'9') rnValue = static_cast<unsigned>(ch - u'0');
-    else if (ch >= u'a' && ch <= u'f') rnValue = static_cast<unsigned>(ch - u'a' + 10);
-    else if (ch >= u'A' && ch <= u'F') rnValue = static_cast<unsigned>(ch - u'A' + 10);
-    else return false;
-    return true;
-}
-
-// wcstol(psz, nullptr, 16) with a 32-bit long, as on Windows.
-int32_t ReadHexLong(const char16_t* p)
-{
-    while (IsWhiteSpace(*p)) ++p;
-    bool bNegative = false;
-    if (*p == u'+' || *p == u'-') bNegative = *p++ == u'-';
-    unsigned nDigit = 0;
-    // "0x" is a prefix only when a digit follows it; otherwise the 0 alone is the number.
-    if (p[0] == u'0' && (p[1] == u'x' || p[1] == u'X') && IsHexDigit(p[2], nDigit)) p += 2;
-    const uint64_t nLimit = bNegative ? uint64_t{0x80000000u} : uint64_t{0x7FFFFFFFu};
-    uint64_t nMagnitude = 0;
-    bool bOverflow = false;
-    for (; IsHexDigit(*p, nDigit); ++p) {
-        if (bOverflow) continue;
-        nMagnitude = nMagnitude * 16 + nDigit;
-        if (nMagnitude > nLimit) bOverflow = true;
-    }
-    if (bOverflow) return bNegative ? INT32_MIN : INT32_MAX;
-    return bNegative ? static_cast<int32_t>(-static_cast<int64_t>(nMagnitude)) : static_cast<int32_t>(nMagnitude);
-}
-
 }  // namespace
 
 void ApplySourceVisibility(int nKind, ISourceControls& controls)
@@ -99,6 +70,6 @@ int ParseColorText(const char16_t* pszText)
     const char16_t* p = pszText;
     while (*p && *p != u'#') ++p;
     if (!*p) return -1;
-    uint32_t v = static_cast<uint32_t>(ReadHexLong(p + 1));
+    uint32_t v = static_cast<uint32_t>(ReadLeadingHexLong(p + 1));
     return static_cast<int>((v >> 16 & 0xFFu) | (v & 0xFF00u) | ((v & 0xFFu) << 16));
 }
