@@ -75,7 +75,7 @@ int RunEditEvent(CModuleLoader& module, const std::vector<std::string>& args)
     std::vector<std::u16string> buffers(EVENT_FIELD_COUNT, std::u16string(nCapacity, u'\0'));
     OrdalenEventFields fields{};
     for (int i = 0; i < EVENT_FIELD_COUNT; ++i) {
-        buffers[i].replace(0, apField[i]->Str().size(), apField[i]->Str().substr(0, nCapacity - 1));
+        apField[i]->Str().copy(&buffers[i][0], nCapacity - 1);  // the zeros after it end the text
         fields.apszText[i] = buffers[i].data();
     }
     fields.nCapacity = nCapacity;
