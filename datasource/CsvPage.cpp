@@ -54,25 +54,32 @@ struct CUtf16Units {
 };
 
 // A list of units searched for a block at a time: all ones in each lane of a block that holds one.
+// Each unit is kept filling a whole block as well, so that a search compares without first
+// spreading the unit over the lanes.
 template <class Unit>
 struct CUnitSet {
     Unit units[kMostSpecials];
+    __m128i filled[kMostSpecials];
     size_t nCount = 0;
     bool Add(Unit u)
     {
         for (size_t i = 0; i < nCount; ++i)
             if (units[i] == u) return true;
         if (nCount == kMostSpecials) return false;
-        units[nCount++] = u;
+        units[nCount] = u;
+        filled[nCount] = sizeof(Unit) == 1 ? _mm_set1_epi8(static_cast<char>(u)) : _mm_set1_epi16(static_cast<short>(u));
+        ++nCount;
         return true;
+    }
+    // All ones in each lane of the block equal to unit number i.
+    __m128i Equal(size_t i, __m128i block) const
+    {
+        return sizeof(Unit) == 1 ? _mm_cmpeq_epi8(block, filled[i]) : _mm_cmpeq_epi16(block, filled[i]);
     }
     __m128i Hits(__m128i block) const
     {
         __m128i hits = _mm_setzero_si128();
-        for (size_t i = 0; i < nCount; ++i) {
-            if (sizeof(Unit) == 1) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(units[i]))));
-            else hits = _mm_or_si128(hits, _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(units[i]))));
-        }
+        for (size_t i = 0; i < nCount; ++i) hits = _mm_or_si128(hits, Equal(i, block));
         return hits;
     }
 };
@@ -367,8 +374,7 @@ private:
             for (size_t r = 0; r < nRounds; ++r, i += kBlock) {
                 __m128i block = LoadBlock(p + i);
                 for (size_t k = 0; k < counted.nCount; ++k) {
-                    __m128i hit = sizeof(Unit) == 1 ? _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(counted.units[k])))
-                                                    : _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(counted.units[k])));
+                    __m128i hit = counted.Equal(k, block);
                     sums[k] = _mm_sub_epi8(sums[k], sizeof(Unit) == 1 ? hit : _mm_srli_epi16(hit, 15));
                 }
             }

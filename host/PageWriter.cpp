@@ -58,14 +58,20 @@ void CPageBuffer::PutText(const CString& strText, const std::string& strId)
         // Plain ASCII, the bulk of every page, goes straight into the buffer.
         char* pOut = m_pBuffer.get() + m_nUsed;
         char* const pOutEnd = m_pBuffer.get() + kCapacity;
-        // Sixteen code units at a time while all are ASCII and none is "$", checked and narrowed
-        // in one go; then eight.
+        // Sixteen code units at a time, checked and narrowed in one go: the sixteen bytes are
+        // stored whatever they hold, and the units before the first that is not ASCII or is "$"
+        // are kept (the room is there; what follows writes over the rest). Then eight.
         size_t nAvail = std::min(static_cast<size_t>(pEnd - p), static_cast<size_t>(pOutEnd - pOut));
         size_t i = 0;
         while (nAvail - i >= 16) {
             __m128i a = LoadBlock(p + i), b = LoadBlock(p + i + 8);
-            if (_mm_movemask_epi8(_mm_or_si128(NotPlainAscii(a), NotPlainAscii(b))) != 0) break;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(pOut + i), _mm_packus_epi16(a, b));
+            // One bit for each unit: the all-ones words pack to all-ones bytes.
+            unsigned nMask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(NotPlainAscii(a), NotPlainAscii(b))));
+            if (nMask != 0) {
+                i += static_cast<size_t>(__builtin_ctz(nMask));
+                break;
+            }
             i += 16;
         }
         while (nAvail - i >= 8) {
