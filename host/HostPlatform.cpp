@@ -13,10 +13,12 @@ bool RegularFileSize(std::FILE* pFile, unsigned long long& rnSize);
 std::FILE* CreateTemporaryBeside(std::string& rstrTarget, std::string& rstrName);
 // Flushes the file's bytes to the disk and closes it; false when either fails.
 bool SyncAndClose(std::FILE* pFile);
+// Hands the file's last bytes to the system and closes it; false when either fails.
+bool FlushAndClose(std::FILE* pFile);
 // Starts writing the file's bytes from nFrom on to the disk, without waiting for them.
 void StartWriteBack(std::FILE* pFile, unsigned long long nFrom);
-// Renames strFrom over strTo, replacing it.
-bool RenameOver(const std::string& strFrom, const std::string& strTo);
+// Renames strFrom over strTo, replacing it; with bToDisk, the new name is on the disk on return.
+bool RenameOver(const std::string& strFrom, const std::string& strTo, bool bToDisk);
 void RemoveFile(const std::string& strPath);
 
 bool ReadWholeFile(const std::string& strPath, std::string& rBytes, std::string* pstrReason)
@@ -61,7 +63,7 @@ bool WriteWholeFile(const std::string& strPath, const std::string& strBytes)
     return file.Commit();
 }
 
-CReplacingFile::CReplacingFile(const std::string& strPath) : m_strTarget(strPath)
+CReplacingFile::CReplacingFile(const std::string& strPath, EFlush nFlush) : m_strTarget(strPath), m_nFlush(nFlush)
 {
     m_pFile = CreateTemporaryBeside(m_strTarget, m_strTemporary);
     if (!m_pFile) m_strTemporary.clear();
@@ -73,9 +75,10 @@ bool CReplacingFile::Commit()
 {
     if (!m_pFile) return false;
     bool bWritten = !std::ferror(m_pFile);
-    bool bSynced = SyncAndClose(m_pFile);
+    bool bToDisk = m_nFlush == toDisk;
+    bool bFlushed = bToDisk ? SyncAndClose(m_pFile) : FlushAndClose(m_pFile);
     m_pFile = nullptr;
-    if (bWritten && bSynced && RenameOver(m_strTemporary, m_strTarget)) {
+    if (bWritten && bFlushed && RenameOver(m_strTemporary, m_strTarget, bToDisk)) {
         m_strTemporary.clear();
         return true;
     }
@@ -86,10 +89,10 @@ bool CReplacingFile::Commit()
 bool CReplacingFile::Write(const char* pBytes, size_t nBytes)
 {
     if (!m_pFile || std::fwrite(pBytes, 1, nBytes, m_pFile) != nBytes) return false;
-    // The bytes of a large file go to the disk while the rest is written, so that Commit's
-    // flush waits for the last of them only.
+    // The bytes of a large file bound for the disk go there while the rest is written, so that
+    // Commit's flush waits for the last of them only.
     m_nWritten += nBytes;
-    if (m_nWritten - m_nWrittenBack >= kWriteBackBytes) {
+    if (m_nFlush == toDisk && m_nWritten - m_nWrittenBack >= kWriteBackBytes) {
         StartWriteBack(m_pFile, m_nWrittenBack);
         m_nWrittenBack = m_nWritten;
     }

@@ -26,14 +26,21 @@ char PathSeparator();
 bool PathIsPresent(const std::string& strPath);
 
 // A file written in place of another, so that no file is ever left half-written: the bytes
-// go to a new temporary file in the target's folder, which Commit flushes to the disk and
-// renames over the target. Until then the target is untouched; when anything fails, or the
-// writer goes away without Commit, the temporary file is removed and the target stays as it
-// was. An existing target keeps its permissions (natively; symbolic links are followed).
+// go to a new temporary file in the target's folder, which Commit flushes and renames over
+// the target. Until then the target is untouched; when anything fails, or the writer goes
+// away without Commit, the temporary file is removed and the target stays as it was. An
+// existing target keeps its permissions (natively; symbolic links are followed).
 class CReplacingFile {
 public:
+    // How far Commit flushes the bytes before the rename. toDisk waits until they are on the
+    // disk, and the new name with them, so that not even a power cut loses the file: for the
+    // author's own files. toSystem hands them to the system and checks that it took every one
+    // (a full disk, a quota), without waiting for the disk: for a generated page, which can
+    // be made again and may be hundreds of megabytes.
+    enum EFlush { toDisk, toSystem };
+
     // Makes the temporary file; File() is null when it cannot be made.
-    explicit CReplacingFile(const std::string& strPath);
+    explicit CReplacingFile(const std::string& strPath, EFlush nFlush = toDisk);
     ~CReplacingFile();
     CReplacingFile(const CReplacingFile&) = delete;
     CReplacingFile& operator=(const CReplacingFile&) = delete;
@@ -45,9 +52,9 @@ public:
     bool Write(const char* pBytes, size_t nBytes);
     // The temporary file's name (empty when none was made).
     const std::string& TemporaryName() const { return m_strTemporary; }
-    // Flushes the temporary file to the disk, closes it and renames it over the target.
-    // False when a write before it or any of these steps failed: the temporary file is then
-    // removed and the target untouched.
+    // Flushes the temporary file as far as the constructor asked, closes it and renames it
+    // over the target. False when a write before it or any of these steps failed: the
+    // temporary file is then removed and the target untouched.
     bool Commit();
 
 private:
@@ -56,6 +63,7 @@ private:
     std::string m_strTarget;
     std::string m_strTemporary;
     std::FILE* m_pFile = nullptr;
+    EFlush m_nFlush;
     static const unsigned long long kWriteBackBytes = 8 << 20;
     unsigned long long m_nWritten = 0;      // bytes written by Write
     unsigned long long m_nWrittenBack = 0;  // of them, those whose write-back has started

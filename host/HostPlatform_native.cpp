@@ -85,15 +85,22 @@ bool SyncAndClose(std::FILE* pFile)
     return std::fclose(pFile) == 0 && bOk;
 }
 
+bool FlushAndClose(std::FILE* pFile)
+{
+    bool bOk = std::fflush(pFile) == 0;
+    return std::fclose(pFile) == 0 && bOk;
+}
+
 void StartWriteBack(std::FILE* pFile, unsigned long long nFrom)
 {
     // Linux starts the write-back of the range and returns; the pages stay cached.
     if (std::fflush(pFile) == 0) ::sync_file_range(::fileno(pFile), static_cast<off_t>(nFrom), 0, SYNC_FILE_RANGE_WRITE);
 }
 
-bool RenameOver(const std::string& strFrom, const std::string& strTo)
+bool RenameOver(const std::string& strFrom, const std::string& strTo, bool bToDisk)
 {
     if (::rename(strFrom.c_str(), strTo.c_str()) != 0) return false;
+    if (!bToDisk) return true;
     // The new name itself reaches the disk with the folder.
     size_t nSlash = strTo.rfind('/');
     std::string strFolder = nSlash == std::string::npos ? std::string(".") : strTo.substr(0, nSlash + 1);

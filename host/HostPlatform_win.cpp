@@ -83,6 +83,12 @@ bool SyncAndClose(std::FILE* pFile)
     return std::fclose(pFile) == 0 && bOk;
 }
 
+bool FlushAndClose(std::FILE* pFile)
+{
+    bool bOk = std::fflush(pFile) == 0;
+    return std::fclose(pFile) == 0 && bOk;
+}
+
 // Windows writes a file's pages back on its own; the flush at the end waits for the rest.
 void StartWriteBack(std::FILE* pFile, unsigned long long nFrom)
 {
@@ -90,10 +96,10 @@ void StartWriteBack(std::FILE* pFile, unsigned long long nFrom)
     (void)nFrom;
 }
 
-bool RenameOver(const std::string& strFrom, const std::string& strTo)
+bool RenameOver(const std::string& strFrom, const std::string& strTo, bool bToDisk)
 {
-    return ::MoveFileExW(WinText(CString::FromUtf8(strFrom)), WinText(CString::FromUtf8(strTo)),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    DWORD nFlags = MOVEFILE_REPLACE_EXISTING | (bToDisk ? MOVEFILE_WRITE_THROUGH : 0);
+    return ::MoveFileExW(WinText(CString::FromUtf8(strFrom)), WinText(CString::FromUtf8(strTo)), nFlags) != 0;
 }
 
 void RemoveFile(const std::string& strPath) { ::DeleteFileW(WinText(CString::FromUtf8(strPath))); }

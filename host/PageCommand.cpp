@@ -16,7 +16,7 @@
 
 const char kPageHelp[] =
     "usage: ordalen-host page [--out DIR] [--block FILE]... [--id ID]... [--breakpoint N]\n"
-    "                         [--site FILE] [--save-block FILE]...\n"
+    "                         [--site FILE] [--save-block FILE]... [--sync]\n"
     "Creates the objects, asks each for its body markup, style sheet and head script,\n"
     "puts its element id in place of $ID$ and writes DIR/index.html (UTF-8, HTML5),\n"
     "or DIR/index.php when an object's events are read by the web server (CSV,\n"
@@ -35,6 +35,11 @@ const char kPageHelp[] =
     "                     (LoadBreakpointData) before generating\n"
     "  --save-block FILE  write the next object's block back through Serialize, after\n"
     "                     the page is generated\n"
+    "  --sync             wait until the page is on the disk before it replaces the old\n"
+    "                     one. Without it the page replaces the old one as soon as the\n"
+    "                     system holds all its bytes (every write is checked): a power\n"
+    "                     cut soon after may cost the new page, which can be made again.\n"
+    "                     Saved blocks always wait for the disk\n"
     "Exit codes: 0 done, 1 a block could not be read or loaded or a file not written,\n"
     "2 the command line was wrong.\n";
 
@@ -48,6 +53,7 @@ struct CPageOptions {
     std::string m_strSite;
     bool m_bBreakpoint = false;
     int m_nBreakpoint = 0;
+    bool m_bSync = false;
 };
 
 const char kWho[] = "ordalen-host page";
@@ -58,6 +64,10 @@ int ParsePageOptions(const std::vector<std::string>& args, CPageOptions& o)
 {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--sync") {
+            o.m_bSync = true;
+            continue;
+        }
         bool bTakesValue = a == "--out" || a == "--id" || a == "--block" || a == "--breakpoint" || a == "--save-block" ||
                            a == "--site";
         if (!bTakesValue) return Usage("unknown option '" + a + "' (see --help)");
@@ -137,7 +147,7 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         strPath += bServer ? "index.php" : "index.html";
         // The page goes to the file in pieces: with a large local file it is hundreds of megabytes.
         // It replaces the old page only once it is whole.
-        CReplacingFile file(strPath);
+        CReplacingFile file(strPath, options.m_bSync ? CReplacingFile::toDisk : CReplacingFile::toSystem);
         bool bWritten = file.File() && WritePage(page, [&file](const char* p, size_t n) { return file.Write(p, n); });
         if (!bWritten || !file.Commit()) return PrintError(kWho, "cannot write '" + strPath + "'", EXIT_FAILED);
         std::printf("%s\n", strPath.c_str());

@@ -3,10 +3,11 @@
 # of N events (about 100 bytes each), side by side with Miller converting the same file to
 # JSON in the same run; then the host's peak memory. Prints the medians, the host's speed in
 # MB/s of input, how many times faster than Miller it ran, and its peak resident memory as a
-# multiple of the input (the UTF-16 script alone is about twice the page's size). Where /dev/shm
-# is there, the same page written into memory runs beside them, and the time the disk alone
-# takes to write and flush the page's bytes is printed, and the time fresh memory for the
-# script takes to be touched once: the parts of the host's time it cannot do without.
+# multiple of the input (the UTF-16 script alone is about twice the page's size). The same page
+# written with --sync (waiting until it is on the disk) runs beside them, and where /dev/shm is
+# there, the page written into memory; then the time the disk alone takes to write and flush the
+# page's bytes, and the time fresh memory for the script takes to be touched once: the parts of
+# the host's time it cannot do without.
 #   tests/bench/page-bench.sh BUILD_DIR [N] [RUNS]
 set -eu
 build=${1:?build folder, e.g. build/native}
@@ -26,6 +27,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     trap 'rm -rf "$work" "$shm"' EXIT
 fi
 set -- -n ordalen-host "$build/bin/ordalen-host page --out $work/page --block $work/events.blk" \
+    -n ordalen-host-sync "$build/bin/ordalen-host page --sync --out $work/page --block $work/events.blk" \
     -n miller "mlr --icsv --ifs ';' --implicit-csv-header --ojson cat $work/events.csv > $work/events.json"
 [ -z "$shm" ] || set -- "$@" -n ordalen-host-memory "$build/bin/ordalen-host page --out $shm --block $work/events.blk"
 hyperfine --warmup 1 --runs "$runs" --export-json "$work/times.json" "$@"
@@ -75,6 +77,8 @@ host, miller = times["ordalen-host"]["median"], times["miller"]["median"]
 print(f"page: {nPage} bytes")
 print(f"ordalen-host median {host:.3f} s = {nInput / host / 1e6:.0f} MB/s; miller median {miller:.3f} s; "
       f"ordalen-host {miller / host:.1f}x faster")
+sync = times["ordalen-host-sync"]["median"]
+print(f"ordalen-host --sync median {sync:.3f} s = {nInput / sync / 1e6:.0f} MB/s ({miller / sync:.1f}x miller)")
 if "ordalen-host-memory" in times:
     memory = times["ordalen-host-memory"]["median"]
     print(f"ordalen-host writing into memory median {memory:.3f} s = {nInput / memory / 1e6:.0f} MB/s "

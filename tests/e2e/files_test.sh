@@ -60,6 +60,10 @@ expect_contains "$work/err.txt" "cannot write '$work/page/index.html'" "page say
 [ "$(cat "$work/page/index.html")" = "old page" ] || fail "a failed page changed the old page"
 cmp -s "$work/page/saved.blk" "$work/old.blk" || fail "a failed page changed the block"
 only_files "$work/page" index.html saved.blk
+# The same when the page is to wait for the disk.
+expect_exit 1 "page --sync past the size limit" limited 4 "$ORDALEN_HOST" page --sync --out "$work/page"
+[ "$(cat "$work/page/index.html")" = "old page" ] || fail "a failed page --sync changed the old page"
+only_files "$work/page" index.html saved.blk
 cp "$work/old.blk" "$work/page/big.blk"
 "$ORDALEN_BLOCK" set "$work/page/big.blk" "m_breakpointData[7]=10|$(printf '%40000s' '' | tr ' ' x)"
 cp "$work/page/big.blk" "$work/big-before.blk"

@@ -60,25 +60,28 @@ TEST_F(HostFiles, WriteReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(Entries(), (std::set<std::string>{"page.html", "fresh.blk"}));
 }
 
-// Pieces of a large file start on their way to the disk as they are written: every byte
-// arrives, in order, and the old file stays until the commit.
+// Pieces of a large file bound for the disk start on their way there as they are written;
+// either way every byte arrives, in order, and the old file stays until the commit.
 TEST_F(HostFiles, LargeFileWrittenInPiecesArrivesWhole)
 {
-    Put("page.html", "old");
-    std::string strExpected;
-    {
-        CReplacingFile file(Path("page.html"));
-        ASSERT_NE(file.File(), nullptr);
-        for (int i = 0; i < 40; ++i) {
-            std::string strPiece(static_cast<size_t>(512 * 1024 + i), static_cast<char>('a' + i % 26));
-            ASSERT_TRUE(file.Write(strPiece.data(), strPiece.size()));
-            strExpected += strPiece;
+    for (CReplacingFile::EFlush nFlush : {CReplacingFile::toDisk, CReplacingFile::toSystem}) {
+        SCOPED_TRACE(nFlush == CReplacingFile::toDisk ? "to the disk" : "to the system");
+        Put("page.html", "old");
+        std::string strExpected;
+        {
+            CReplacingFile file(Path("page.html"), nFlush);
+            ASSERT_NE(file.File(), nullptr);
+            for (int i = 0; i < 40; ++i) {
+                std::string strPiece(static_cast<size_t>(512 * 1024 + i), static_cast<char>('a' + i % 26));
+                ASSERT_TRUE(file.Write(strPiece.data(), strPiece.size()));
+                strExpected += strPiece;
+            }
+            EXPECT_EQ(Get("page.html"), "old");
+            ASSERT_TRUE(file.Commit());
         }
-        EXPECT_EQ(Get("page.html"), "old");
-        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(Get("page.html"), strExpected);
+        EXPECT_EQ(Entries(), (std::set<std::string>{"page.html"}));
     }
-    EXPECT_EQ(Get("page.html"), strExpected);
-    EXPECT_EQ(Entries(), (std::set<std::string>{"page.html"}));
 }
 
 TEST_F(HostFiles, AbandonedWriteLeavesTheOldFileAndRemovesItsTemporary)
@@ -107,6 +110,7 @@ TEST_F(HostFiles, FailedRenameLeavesTheTargetAndRemovesTheTemporary)
     // Nor can a file be made in a folder that does not exist.
     EXPECT_FALSE(WriteWholeFile(Path("none/index.html"), "page"));
     EXPECT_FALSE(CReplacingFile(Path("none/index.html")).Commit());
+    EXPECT_FALSE(CReplacingFile(Path("none/index.html"), CReplacingFile::toSystem).Commit());
 }
 
 TEST_F(HostFiles, ReadTakesRegularFilesOnly)
