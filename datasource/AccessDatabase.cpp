@@ -16,22 +16,18 @@ bool IsConnectablePath(const CString& strDatabase)
 
 bool OpenAccessDatabase(CDatabase& db, const CString& strDatabase)
 {
-    if (!IsConnectablePath(strDatabase)) {
+    // A database that is not even tried is reported as the driver's own refusals are.
+    auto refuse = [&strDatabase](const char16_t* pszWhy) {
         CDBException refused;
-        refused.m_strError = u"The Access database \"" + strDatabase +
-                             u"\" cannot be opened: the database driver takes no file name holding \";\", \"{\" or "
-                             u"\"}\". Rename the file or its folder.";
+        refused.m_strError = u"The Access database \"" + strDatabase + u"\" cannot be opened: " + pszWhy;
         refused.ReportError(kMbIconExclamation);
         return false;
-    }
-    if (PathIsSpecialFile(strDatabase)) {
-        CDBException refused;
-        refused.m_strError = u"The Access database \"" + strDatabase +
-                             u"\" cannot be opened: it is no file but a device or a pipe, which the database driver "
-                             u"would wait on.";
-        refused.ReportError(kMbIconExclamation);
-        return false;
-    }
+    };
+    if (!IsConnectablePath(strDatabase))
+        return refuse(u"the database driver takes no file name holding \";\", \"{\" or \"}\". Rename the file or "
+                      u"its folder.");
+    if (PathIsSpecialFile(strDatabase))
+        return refuse(u"it is no file but a device or a pipe, which the database driver would wait on.");
     return db.OpenEx(AccessConnectString(strDatabase));
 }
 

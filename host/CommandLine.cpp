@@ -19,6 +19,11 @@ int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode)
     return nExitCode;
 }
 
+int NoWindowingSystem(const char* pszWho)
+{
+    return PrintError(pszWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);
+}
+
 bool ParseIntArgument(const std::string& s, int& rValue)
 {
     long long n;

@@ -13,6 +13,9 @@ enum { EXIT_DONE = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 bool WantsHelp(const std::vector<std::string>& args);
 // Prints "WHO: MESSAGE" on standard error and returns nExitCode.
 int PrintError(const char* pszWho, const std::string& strMessage, int nExitCode);
+// What a dialog command answers in a build without a windowing system: the error line and
+// EXIT_FAILED.
+int NoWindowingSystem(const char* pszWho);
 // An option's whole number: decimal with an optional "-" and nothing else (no
 // blank, no "+"), within int; false leaves rValue unchanged.
 bool ParseIntArgument(const std::string& s, int& rValue);

@@ -61,7 +61,7 @@ int RunEditEvent(CModuleLoader& module, const std::vector<std::string>& args)
         return PrintError(kWho, "cannot read '" + strSite + "'", EXIT_FAILED);
 #ifndef _WIN32
     (void)module;
-    return PrintError(kWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);
+    return NoWindowingSystem(kWho);
 #else
     auto pfnEditEvent = reinterpret_cast<PFN_OrdalenEditEvent>(module.FindExport("OrdalenEditEvent"));
     if (!pfnEditEvent) return PrintError(kWho, "the module does not export OrdalenEditEvent", EXIT_FAILED);

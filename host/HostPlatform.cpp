@@ -13,13 +13,22 @@ bool RegularFileSize(std::FILE* pFile, unsigned long long& rnSize);
 std::FILE* CreateTemporaryBeside(std::string& rstrTarget, std::string& rstrName);
 // Flushes the file's bytes to the disk and closes it; false when either fails.
 bool SyncAndClose(std::FILE* pFile);
-// Hands the file's last bytes to the system and closes it; false when either fails.
-bool FlushAndClose(std::FILE* pFile);
 // Starts writing the file's bytes from nFrom on to the disk, without waiting for them.
 void StartWriteBack(std::FILE* pFile, unsigned long long nFrom);
 // Renames strFrom over strTo, replacing it; with bToDisk, the new name is on the disk on return.
 bool RenameOver(const std::string& strFrom, const std::string& strTo, bool bToDisk);
 void RemoveFile(const std::string& strPath);
+
+namespace {
+
+// Hands the file's last bytes to the system and closes it; false when either fails.
+bool FlushAndClose(std::FILE* pFile)
+{
+    bool bOk = std::fflush(pFile) == 0;
+    return std::fclose(pFile) == 0 && bOk;
+}
+
+}  // namespace
 
 bool ReadWholeFile(const std::string& strPath, std::string& rBytes, std::string* pstrReason)
 {

@@ -85,12 +85,6 @@ bool SyncAndClose(std::FILE* pFile)
     return std::fclose(pFile) == 0 && bOk;
 }
 
-bool FlushAndClose(std::FILE* pFile)
-{
-    bool bOk = std::fflush(pFile) == 0;
-    return std::fclose(pFile) == 0 && bOk;
-}
-
 void StartWriteBack(std::FILE* pFile, unsigned long long nFrom)
 {
     // Linux starts the write-back of the range and returns; the pages stay cached.

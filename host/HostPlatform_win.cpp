@@ -83,12 +83,6 @@ bool SyncAndClose(std::FILE* pFile)
     return std::fclose(pFile) == 0 && bOk;
 }
 
-bool FlushAndClose(std::FILE* pFile)
-{
-    bool bOk = std::fflush(pFile) == 0;
-    return std::fclose(pFile) == 0 && bOk;
-}
-
 // Windows writes a file's pages back on its own; the flush at the end waits for the rest.
 void StartWriteBack(std::FILE* pFile, unsigned long long nFrom)
 {

@@ -44,7 +44,7 @@ int RunPickColour(CModuleLoader& module, const std::vector<std::string>& args)
 #ifndef _WIN32
     (void)module;
     (void)crInitial;
-    return PrintError(kWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);
+    return NoWindowingSystem(kWho);
 #else
     auto pfnPickColor = reinterpret_cast<PFN_OrdalenPickColor>(module.FindExport("OrdalenPickColor"));
     if (!pfnPickColor) return PrintError(kWho, "the module does not export OrdalenPickColor", EXIT_FAILED);

@@ -60,7 +60,7 @@ int RunProperties(CModuleLoader& module, const std::vector<std::string>& args)
 #ifndef _WIN32
     (void)module;
     (void)bBreakpoint;
-    return PrintError(kWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);
+    return NoWindowingSystem(kWho);
 #else
     auto pfnRun = reinterpret_cast<PFN_OrdalenRunProperties>(module.FindExport("OrdalenRunProperties"));
     if (!pfnRun) return PrintError(kWho, "the module does not export OrdalenRunProperties", EXIT_FAILED);

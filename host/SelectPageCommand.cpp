@@ -48,7 +48,7 @@ int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args)
         return PrintError(kWho, "cannot read '" + strSite + "': " + strReason, EXIT_FAILED);
 #ifndef _WIN32
     (void)module;
-    return PrintError(kWho, "this build has no windowing system; use the Windows build", EXIT_FAILED);
+    return NoWindowingSystem(kWho);
 #else
     auto pfnSelectPage = reinterpret_cast<PFN_OrdalenSelectPage>(module.FindExport("OrdalenSelectPage"));
     if (!pfnSelectPage) return PrintError(kWho, "the module does not export OrdalenSelectPage", EXIT_FAILED);

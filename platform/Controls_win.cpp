@@ -126,6 +126,12 @@ LPARAM TextParam(const CString& str) { return reinterpret_cast<LPARAM>(WinText(s
 
 int CComboBox::AddString(const CString& str) { return static_cast<int>(SendMessage(CB_ADDSTRING, 0, TextParam(str))); }
 
+void AddComboBoxItems(HWND hCombo, const char16_t* const* ppszItems, size_t nCount)
+{
+    for (size_t i = 0; i < nCount; ++i)
+        ::SendMessageW(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WinText(ppszItems[i])));
+}
+
 int CComboBox::InsertString(int nIndex, const CString& str)
 {
     return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), TextParam(str)));

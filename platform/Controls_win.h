@@ -101,6 +101,10 @@ protected:
     bool OnChildNotify(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
+// Appends the texts, in order, to the combo box hWnd (one a dialog has not attached to a
+// CComboBox, filled before its first exchange selects an entry by index).
+void AddComboBoxItems(HWND hCombo, const char16_t* const* ppszItems, size_t nCount);
+
 // A list view control, mostly in report view. Items and columns are zero-based.
 class CListCtrl : public CWnd {
 public:

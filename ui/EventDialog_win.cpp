@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/Controls_win.h"
 #include "resources/resource.h"
 #include "ui/SelectPageDialog_win.h"
 
@@ -16,15 +17,9 @@ namespace {
 const char16_t kUrlHistorySection[] = u"URL_History";
 
 // Items of the "Link to:" combo, at the index of their link kind.
-const wchar_t* const kLinkKindItems[] = {L"External web address", L"Page in this project"};
+const char16_t* const kLinkKindItems[] = {u"External web address", u"Page in this project"};
 // Items of the "Target:" combo; the choice is not stored anywhere.
-const wchar_t* const kTargetItems[] = {L"_blank", L"_self", L"_parent", L"_top"};
-
-void AddComboItems(HWND hCombo, const wchar_t* const* ppszItems, size_t nCount)
-{
-    for (size_t i = 0; i < nCount; ++i)
-        ::SendMessageW(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ppszItems[i]));
-}
+const char16_t* const kTargetItems[] = {u"_blank", u"_self", u"_parent", u"_top"};
 
 // A grey hint in an empty edit box, hidden while the box has the focus.
 void SetCueBanner(HWND hEdit, const wchar_t* pszHint)
@@ -55,8 +50,8 @@ void CEventDialog::DoDataExchange(CDataExchange* pDX)
 BOOL CEventDialog::OnInitDialog()
 {
     // The items are in place before the first exchange selects one by index.
-    AddComboItems(GetDlgItem(IDC_EVENT_LINK_KIND), kLinkKindItems, std::size(kLinkKindItems));
-    AddComboItems(GetDlgItem(IDC_EVENT_TARGET), kTargetItems, std::size(kTargetItems));
+    AddComboBoxItems(GetDlgItem(IDC_EVENT_LINK_KIND), kLinkKindItems, std::size(kLinkKindItems));
+    AddComboBoxItems(GetDlgItem(IDC_EVENT_TARGET), kTargetItems, std::size(kTargetItems));
     CDialog::OnInitDialog();
 
     SetCueBanner(GetDlgItem(IDC_EVENT_START_DATE), L"YYYY-MM-DD");

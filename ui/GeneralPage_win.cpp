@@ -117,12 +117,6 @@ int HeaderTextWidth(CListCtrl& list, int c)
     return size.cx + 2 * std::max(nMargin, 6) + 2;
 }
 
-void AddItems(HWND hCombo, const char16_t* const* ppszItems, size_t nCount)
-{
-    for (size_t i = 0; i < nCount; ++i)
-        ::SendMessageW(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ppszItems[i]));
-}
-
 }  // namespace
 
 CGeneralPage::CGeneralPage() : CManualPropertyPage(IDD_GENERAL) {}
@@ -153,8 +147,8 @@ void CGeneralPage::DoDataExchange(CDataExchange* pDX)
 BOOL CGeneralPage::OnInitDialog()
 {
     // The two fixed lists exist before the first exchange selects their entries.
-    AddItems(GetDlgItem(IDC_GENERAL_DATA_SOURCE), kDataSourceItems, std::size(kDataSourceItems));
-    AddItems(GetDlgItem(IDC_GENERAL_FULL_WIDTH), kDisplayModeItems, std::size(kDisplayModeItems));
+    AddComboBoxItems(GetDlgItem(IDC_GENERAL_DATA_SOURCE), kDataSourceItems, std::size(kDataSourceItems));
+    AddComboBoxItems(GetDlgItem(IDC_GENERAL_FULL_WIDTH), kDisplayModeItems, std::size(kDisplayModeItems));
     CPropertyPage::OnInitDialog();
     UpdateSourceControls();
     for (int i = 0; i < EVENT_COLUMN_COUNT; ++i) m_listEvents.InsertColumn(i, kEventColumnHeaders[i], LVCFMT_LEFT);
