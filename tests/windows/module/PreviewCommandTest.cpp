@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,8 +18,14 @@ int RunCommand(std::wstring strCommand)
     STARTUPINFOW si{};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi{};
-    if (!::CreateProcessW(nullptr, strCommand.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return -1;
+    // Under Wine, with many tests starting programs at once, a start can fail for a moment:
+    // it is tried three times, each failure named.
+    for (int nTry = 1;; ++nTry) {
+        if (::CreateProcessW(nullptr, strCommand.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) break;
+        std::fprintf(stderr, "starting the host failed (error %lu, try %d of 3)\n", ::GetLastError(), nTry);
+        if (nTry == 3) return -1;
+        ::Sleep(500);
+    }
     CScopedKernelHandle thread(pi.hThread), process(pi.hProcess);
     ::WaitForSingleObject(process.Get(), 60000);
     DWORD dwCode = 0;
