@@ -65,3 +65,60 @@ void DDX_CBIndex(CDataExchange* pDX, int nId, int& rIndex)
     if (pDX->m_bSaveAndValidate) rIndex = static_cast<int>(::SendMessageW(hWnd, CB_GETCURSEL, 0, 0));
     else ::SendMessageW(hWnd, CB_SETCURSEL, static_cast<WPARAM>(rIndex), 0);
 }
+
+void CShownValues::Remember(int nId, const CString& strShown)
+{
+    for (auto& shown : m_shown) {
+        if (shown.first == nId) {
+            shown.second = strShown;
+            return;
+        }
+    }
+    m_shown.emplace_back(nId, strShown);
+}
+
+bool CShownValues::Shows(int nId, const CString& strValue) const
+{
+    for (const auto& shown : m_shown)
+        if (shown.first == nId) return shown.second == strValue;
+    return false;
+}
+
+namespace {
+
+CString SelectionText(HWND hWnd)
+{
+    return CString::FromUtf8(std::to_string(static_cast<int>(::SendMessageW(hWnd, CB_GETCURSEL, 0, 0))));
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int nId, CString& rValue, CShownValues& rShown)
+{
+    HWND hWnd = pDX->PrepareEditCtrl(nId);
+    if (!hWnd) return;
+    if (!pDX->m_bSaveAndValidate) {
+        ::SetWindowTextW(hWnd, WinText(rValue));
+        rShown.Remember(nId, WindowText(hWnd));
+        return;
+    }
+    CString strText = WindowText(hWnd);
+    if (rShown.Shows(nId, strText)) return;
+    rValue = strText;
+    rShown.Remember(nId, strText);
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int nId, int& rIndex, CShownValues& rShown)
+{
+    HWND hWnd = pDX->PrepareCtrl(nId);
+    if (!hWnd) return;
+    if (!pDX->m_bSaveAndValidate) {
+        ::SendMessageW(hWnd, CB_SETCURSEL, static_cast<WPARAM>(rIndex), 0);
+        rShown.Remember(nId, SelectionText(hWnd));
+        return;
+    }
+    const CString strSelection = SelectionText(hWnd);
+    if (rShown.Shows(nId, strSelection)) return;
+    rIndex = static_cast<int>(::SendMessageW(hWnd, CB_GETCURSEL, 0, 0));
+    rShown.Remember(nId, strSelection);
+}

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/String.h"
 #include "platform/Window_win.h"
 
@@ -29,6 +32,21 @@ private:
     bool m_bEditLast = false;
 };
 
+// What each control showed when its member was last loaded into it. A control cannot show every
+// value (an edit box ends a text at its first NUL, a list selects nothing for an index it lacks),
+// and saving what it shows would change a value the person never touched; with this memo a save
+// writes a member back only when its control's value differs from what the control showed.
+class CShownValues {
+public:
+    // Control nId shows strShown now.
+    void Remember(int nId, const CString& strShown);
+    // True when control nId showed strValue after its last load; false for one never loaded.
+    bool Shows(int nId, const CString& strValue) const;
+
+private:
+    std::vector<std::pair<int, CString>> m_shown;
+};
+
 // Routes control nId's messages through rControl (once).
 void DDX_Control(CDataExchange* pDX, int nId, CWnd& rControl);
 void DDX_Text(CDataExchange* pDX, int nId, CString& rValue);
@@ -36,3 +54,8 @@ void DDX_Text(CDataExchange* pDX, int nId, CString& rValue);
 void DDX_Text(CDataExchange* pDX, int nId, int& rValue);
 // The selected item of a combo box; -1 for none.
 void DDX_CBIndex(CDataExchange* pDX, int nId, int& rIndex);
+// The same two, remembering in rShown what the control shows after a load: a save writes the
+// member only when the control's text (selection) differs from that, so that a value the
+// control cannot show stays as it is until the person changes the control.
+void DDX_Text(CDataExchange* pDX, int nId, CString& rValue, CShownValues& rShown);
+void DDX_CBIndex(CDataExchange* pDX, int nId, int& rIndex, CShownValues& rShown);

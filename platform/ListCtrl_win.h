@@ -21,6 +21,16 @@ public:
     bool SetColumnWidth(int nCol, int cx);
     // Inserts an item with its first cell; its index or -1.
     int InsertItem(int nItem, const CString& strText);
+    // The number of rows of a virtual list (LVS_OWNERDATA), whose parent hands the list each
+    // cell's text when it draws it (LVN_GETDISPINFO); dwFlags LVSICF_NOSCROLL keeps the scroll
+    // position, LVSICF_NOINVALIDATEALL repaints only what the count change moved.
+    bool SetItemCountEx(int nItems, DWORD dwFlags = LVSICF_NOSCROLL);
+    // The first row in view; 0 for an empty list.
+    int GetTopIndex() const;
+    // The rows the list shows whole at once.
+    int GetCountPerPage() const;
+    // Repaints rows nFirst to nLast the next time the list paints.
+    bool RedrawItems(int nFirst, int nLast);
     bool DeleteItem(int nItem);
     int GetItemCount() const;
     // Cell nSubItem (0: the item's own text) of item nItem.

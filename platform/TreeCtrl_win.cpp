@@ -1,5 +1,6 @@
 #include "platform/TreeCtrl_win.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/WinText_win.h"
@@ -70,6 +71,26 @@ bool CTreeCtrl::SelectItem(HTREEITEM hItem)
 bool CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 {
     return SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(hItem)) != 0;
+}
+
+bool CTreeCtrl::EnsureTextVisible(HTREEITEM hItem)
+{
+    RECT rcClient{};
+    GetClientRect(&rcClient);
+    // A page at a time, as the scroll bar's own arrows go, until the text's start is in the
+    // left half of the tree; a scroll that moves nothing ends it.
+    for (int i = 0; i < 100000; ++i) {
+        // TVM_GETITEMRECT takes the item in the rectangle's place.
+        RECT rc{};
+        std::memcpy(&rc, &hItem, sizeof(hItem));
+        if (!SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc))) return false;
+        const int nCode = rc.left > rcClient.right / 2 ? SB_PAGERIGHT : rc.left < 0 ? SB_PAGELEFT : -1;
+        if (nCode < 0) return true;
+        const int nBefore = ::GetScrollPos(m_hWnd, SB_HORZ);
+        SendMessage(WM_HSCROLL, MAKEWPARAM(nCode, 0), 0);
+        if (::GetScrollPos(m_hWnd, SB_HORZ) == nBefore) return true;
+    }
+    return true;
 }
 
 HIMAGELIST CTreeCtrl::SetImageList(HIMAGELIST hList, int nKind)

@@ -26,6 +26,10 @@ public:
     bool Expand(HTREEITEM hItem, UINT nCode);
     bool SelectItem(HTREEITEM hItem);
     bool EnsureVisible(HTREEITEM hItem);
+    // Scrolls the tree sideways until the item's text starts in view, for an item indented
+    // beyond the tree's width (EnsureVisible scrolls only up and down); false when the item
+    // has no place in view.
+    bool EnsureTextVisible(HTREEITEM hItem);
     // The previous list of that kind (TVSIL_NORMAL, TVSIL_STATE); the tree does not own lists.
     HIMAGELIST SetImageList(HIMAGELIST hList, int nKind);
 };

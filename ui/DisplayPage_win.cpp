@@ -32,6 +32,8 @@ void ExchangeChoice(CDataExchange* pDX, const CDisplayControl& control, CString&
 CDisplayPage::CDisplayPage(CSettings& settings)
     : CManualPropertyPage(IDD_DISPLAY), m_settings(settings), m_values(DisplayControls().size())
 {
+    for (const CDisplayControl& control : DisplayControls())
+        m_spins.push_back(control.nSpinId ? std::make_unique<CSpinButtonCtrl>() : nullptr);
 }
 
 void CDisplayPage::DoDataExchange(CDataExchange* pDX)
@@ -40,6 +42,7 @@ void CDisplayPage::DoDataExchange(CDataExchange* pDX)
     const std::vector<CDisplayControl>& controls = DisplayControls();
     for (size_t i = 0; i < controls.size(); ++i) {
         const CDisplayControl& control = controls[i];
+        if (m_spins[i]) DDX_Control(pDX, control.nSpinId, *m_spins[i]);
         CString& rValue = m_values[i];
         switch (ControlKind(control)) {
         case EDisplayControlKind::CheckBox: ExchangeCheck(pDX, control.nControlId, rValue); break;

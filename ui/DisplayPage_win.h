@@ -2,10 +2,12 @@
 // (core/PageOptions.h), one control for each, as the rules of ui/DisplayPageRules.h lay down.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/Settings.h"
 #include "platform/PropertySheet_win.h"
+#include "platform/SpinButtonCtrl_win.h"
 #include "platform/String.h"
 #include "ui/HelpFile_win.h"
 
@@ -28,4 +30,6 @@ private:
     // last left.
     std::vector<CString> m_shown;
     std::vector<CString> m_values;
+    // The number boxes' spins, in the order of DisplayControls(); null for the other controls.
+    std::vector<std::unique_ptr<CSpinButtonCtrl>> m_spins;
 };

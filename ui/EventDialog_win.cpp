@@ -59,13 +59,13 @@ void CEventDialog::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_EVENT_COLOR, m_pickerColor);
-    DDX_Text(pDX, IDC_EVENT_START_DATE, m_strStartDate);
-    DDX_Text(pDX, IDC_EVENT_START_TIME, m_strStartTime);
-    DDX_Text(pDX, IDC_EVENT_END_DATE, m_strEndDate);
-    DDX_Text(pDX, IDC_EVENT_END_TIME, m_strEndTime);
-    DDX_Text(pDX, IDC_EVENT_TITLE, m_strTitle);
+    DDX_Text(pDX, IDC_EVENT_START_DATE, m_strStartDate, m_shown);
+    DDX_Text(pDX, IDC_EVENT_START_TIME, m_strStartTime, m_shown);
+    DDX_Text(pDX, IDC_EVENT_END_DATE, m_strEndDate, m_shown);
+    DDX_Text(pDX, IDC_EVENT_END_TIME, m_strEndTime, m_shown);
+    DDX_Text(pDX, IDC_EVENT_TITLE, m_strTitle, m_shown);
     DDX_Control(pDX, IDC_EVENT_URL, m_comboUrl);
-    DDX_Text(pDX, IDC_EVENT_URL, m_strUrl);
+    DDX_Text(pDX, IDC_EVENT_URL, m_strUrl, m_shown);
     DDX_CBIndex(pDX, IDC_EVENT_LINK_KIND, m_nLinkKind);
     DDX_Text(pDX, IDC_EVENT_PAGE, m_strPage);
     DDX_ColorPicker(pDX, IDC_EVENT_COLOR, m_crColor);

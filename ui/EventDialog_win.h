@@ -54,4 +54,8 @@ private:
     // Shows the controls of one link mode and labels the shared place.
     void ShowLinkMode(ELinkMode eMode);
     void FocusUrlEdit();
+
+    // What the boxes showed: a field whose box the author left alone comes back exactly as
+    // it was given, also one the box cannot show (a NUL, a line break).
+    CShownValues m_shown;
 };

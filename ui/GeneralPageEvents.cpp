@@ -1,5 +1,7 @@
 #include "ui/GeneralPageEvents.h"
 
+#include <utility>
+
 #include "core/RowFields.h"
 #include "core/TextFunctions.h"
 #include "ui/GeneralPageRules.h"
@@ -7,6 +9,8 @@
 const char16_t* const kEventColumnHeaders[EVENT_COLUMN_COUNT] = {
     u"Name", u"Date", u"Start Time", u"End Date", u"End Time", u"Color", u"URL",
 };
+
+bool IsHiddenEventColumn(int nColumn) { return nColumn == EVENT_COLUMN_END_DATE || nColumn == EVENT_COLUMN_COLOR; }
 
 bool operator==(const CEventRow& a, const CEventRow& b)
 {
@@ -40,6 +44,18 @@ CString RecordFromRow(const CEventRow& row)
     return strRecord;
 }
 
+CString EventCell(const CString& strRecord, int nColumn)
+{
+    if (nColumn < 0 || nColumn >= EVENT_COLUMN_COUNT) return CString();
+    return ExtractField(strRecord, nColumn, u'|');
+}
+
+CEventRow GetEventRow(const IEventList& list, int nIndex)
+{
+    if (nIndex < 0 || nIndex >= list.GetRowCount()) return CEventRow();
+    return RowFromRecord(list.GetRecord(nIndex));
+}
+
 bool operator==(const CEventFields& a, const CEventFields& b)
 {
     return a.strTitle == b.strTitle && a.strStartDate == b.strStartDate && a.strStartTime == b.strStartTime &&
@@ -71,17 +87,24 @@ void SetRowEventFields(CEventRow& row, const CEventFields& fields)
     row.aCells[6] = fields.strUrl;
 }
 
-void LoadEventRows(IEventList& list, const CStringArray& events)
+int AddEventRow(IEventList& list, const CEventFields& fields)
 {
-    for (const CString& strRecord : events) list.InsertRow(list.GetRowCount(), RowFromRecord(strRecord));
+    CEventRow row;
+    SetRowEventFields(row, fields);
+    const int nIndex = list.GetRowCount();
+    list.InsertRecord(nIndex, RecordFromRow(row));
+    return nIndex;
 }
 
-void SaveEventRows(const IEventList& list, CStringArray& rEvents)
+bool EditEventRow(IEventList& list, int nIndex, const CEventFields& fields)
 {
-    rEvents.RemoveAll();
-    int nCount = list.GetRowCount();
-    rEvents.Reserve(nCount);
-    for (int i = 0; i < nCount; ++i) rEvents.Add(RecordFromRow(list.GetRow(i)));
+    if (nIndex < 0 || nIndex >= list.GetRowCount()) return false;
+    CEventRow row = GetEventRow(list, nIndex);
+    // An editor left as it opened is no edit: the record keeps what its cells cannot show.
+    if (EventFieldsOfRow(row) == fields) return false;
+    SetRowEventFields(row, fields);
+    list.SetRecord(nIndex, RecordFromRow(row));
+    return true;
 }
 
 bool MoveSelectedRow(IEventList& list, bool bUp)
@@ -89,10 +112,23 @@ bool MoveSelectedRow(IEventList& list, bool bUp)
     int nSelected = list.GetSelectedRow();
     if (nSelected < 0) return false;
     if (bUp ? nSelected == 0 : nSelected >= list.GetRowCount() - 1) return false;
-    CEventRow row = list.GetRow(nSelected);
-    list.DeleteRow(nSelected);
     int nTarget = bUp ? nSelected - 1 : nSelected + 1;
-    list.InsertRow(nTarget, row);
+    list.SwapRows(nSelected, nTarget);
     list.SelectRow(nTarget);
     return true;
+}
+
+int FindRowByTitle(const IEventList& list, int nStart, const CString& strPrefix, bool bWrap)
+{
+    const int nCount = list.GetRowCount();
+    if (strPrefix.IsEmpty() || nCount <= 0) return -1;
+    if (nStart < 0 || nStart >= nCount) nStart = 0;
+    const int nLength = strPrefix.GetLength();
+    const int nSteps = bWrap ? nCount : nCount - nStart;
+    for (int i = 0; i < nSteps; ++i) {
+        const int nRow = (nStart + i) % nCount;
+        const CString strTitle = EventCell(list.GetRecord(nRow), 0);
+        if (strTitle.GetLength() >= nLength && strTitle.Left(nLength).CompareNoCase(strPrefix) == 0) return nRow;
+    }
+    return -1;
 }

@@ -25,16 +25,20 @@ bool IsFolderElement(const CXmlElement* pElement)
     return pElement && pElement->m_strName.CompareNoCase(u"folder") == 0;
 }
 
-void AddChildItems(CXmlDocument& doc, CXmlElement* pElement, PageTreeItem hParent, IPageTreeView& view)
+void AddChildItems(CXmlDocument& doc, CXmlElement* pElement, PageTreeItem hParent, IPageTreeView& view,
+                   int nParentLevel)
 {
     if (!pElement) return;
     // Each level walks its own element's child cursor, so one cursor per element is enough.
+    // hItem is the item pElement's children go under, at level nLevel: an element on the last
+    // level hands on the item it stands under.
     struct CLevel {
         CXmlElement* pElement;
         PageTreeItem hItem;
+        int nLevel;
         bool bStarted;
     };
-    std::vector<CLevel> stack{{pElement, hParent, false}};
+    std::vector<CLevel> stack{{pElement, hParent, nParentLevel, false}};
     while (!stack.empty()) {
         CLevel& top = stack.back();
         CXmlElement* pChild = top.bStarted ? doc.GetNextChild(top.pElement) : doc.GetFirstChild(top.pElement);
@@ -45,9 +49,19 @@ void AddChildItems(CXmlDocument& doc, CXmlElement* pElement, PageTreeItem hParen
         }
         EPageElementKind eKind = ClassifyElement(*pChild);
         if (eKind == EPageElementKind::Other) continue;
-        int nImage = eKind == EPageElementKind::Folder ? PAGE_IMAGE_FOLDER : PAGE_IMAGE_PAGE;
-        PageTreeItem hItem = view.InsertItem(top.hItem, pChild->GetAttribute(u"name"), nImage, pChild);
-        stack.push_back({pChild, hItem, false});  // invalidates top; not used again
+        const PageTreeItem hUnder = top.hItem;
+        const int nLevel = top.nLevel + 1;  // the level of pChild's item
+        // An item on the last level holds no items: a folder there would stand empty, so it
+        // gets none, and what lies inside goes to the folder the item would have stood in.
+        const bool bLast = nLevel >= kPageTreeDepthLimit;
+        PageTreeItem hItem = nullptr;
+        if (eKind == EPageElementKind::Page || !bLast) {
+            int nImage = eKind == EPageElementKind::Folder ? PAGE_IMAGE_FOLDER : PAGE_IMAGE_PAGE;
+            hItem = view.InsertItem(hUnder, pChild->GetAttribute(u"name"), nImage, pChild);
+        }
+        // Invalidates top; not used again.
+        if (bLast) stack.push_back({pChild, hUnder, nLevel - 1, false});
+        else stack.push_back({pChild, hItem, nLevel, false});
     }
 }
 

@@ -42,10 +42,21 @@ EPageElementKind ClassifyElement(CXmlElement& element);
 // True for an element named "folder" in any letter case; false for null.
 bool IsFolderElement(const CXmlElement* pElement);
 
-// Adds an item for every folder and page below pElement, at any depth, under
-// hParent, in document order; other elements are left out with everything
-// below them. Walks with an explicit stack, so deep trees cost no call stack.
-void AddChildItems(CXmlDocument& doc, CXmlElement* pElement, PageTreeItem hParent, IPageTreeView& view);
+// The most levels of items below the root item. The system's tree control walks its items'
+// levels with calls of its own (destroying the tree, for one): one far deeper overflows the call
+// stack of the thread that shows it. Wine's, on a stack of 2 MB, fails between 14,000 and 15,000
+// levels; 1,000 takes about a fourteenth of that.
+constexpr int kPageTreeDepthLimit = 1000;
+
+// Adds an item for every folder and page below pElement, in document order,
+// under hParent (an item at level nParentLevel, the root item's 0); other
+// elements are left out with everything below them. No item goes below level
+// kPageTreeDepthLimit: a folder that would reach it gets no item, and the pages
+// inside it, at any depth, are added in document order under the deepest folder
+// shown, so that every page can still be chosen. Walks with an explicit stack,
+// so deep trees cost no call stack.
+void AddChildItems(CXmlDocument& doc, CXmlElement* pElement, PageTreeItem hParent, IPageTreeView& view,
+                   int nParentLevel = 0);
 
 // The first item, depth first in display order from the root item (itself
 // included), whose text equals strText without regard to case; null for an

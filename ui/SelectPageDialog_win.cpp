@@ -89,7 +89,11 @@ BOOL CSelectPageDialog::OnInitDialog()
     m_bExpandingItself = false;
 
     if (IsInitialPageName(m_strInitialPage)) {
-        if (HTREEITEM hItem = FindItemByText(m_strInitialPage)) m_tree.SelectItem(hItem);
+        if (HTREEITEM hItem = FindItemByText(m_strInitialPage)) {
+            m_tree.SelectItem(hItem);
+            // A page deep in the tree stands beyond its width.
+            m_tree.EnsureTextVisible(hItem);
+        }
     } else {
         CString strLast = AfxGetApp()->GetProfileString(kProfileSection, kLastExpandedEntry, u"");
         HTREEITEM hItem = strLast.IsEmpty() ? nullptr : FindItemByText(strLast);

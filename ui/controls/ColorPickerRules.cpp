@@ -35,6 +35,11 @@ RECT PickerSwatchRect(const RECT& rcItem, const RECT& rcArrow)
 
 bool PickerShowsButtonFace(bool bEnabled, uint32_t crValue) { return !bEnabled || crValue == PICKER_NO_COLOR; }
 
+uint32_t PickerSwatchColor(bool bEnabled, uint32_t crValue, uint32_t crButtonFace)
+{
+    return PickerShowsButtonFace(bEnabled, crValue) ? crButtonFace : crValue & 0x00FFFFFFu;
+}
+
 CPickerRelay RelayPopupNotification(unsigned int nMessage)
 {
     switch (nMessage) {

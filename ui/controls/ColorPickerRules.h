@@ -39,6 +39,11 @@ RECT PickerArrowRect(const CPickerMetrics& metrics, int nWidth, int nHeight);
 RECT PickerSwatchRect(const RECT& rcItem, const RECT& rcArrow);
 // True when the swatch shows button face instead of the colour.
 bool PickerShowsButtonFace(bool bEnabled, uint32_t crValue);
+// The colour the swatch is filled with: button face as PickerShowsButtonFace says, else the
+// colour of the value's low 24 bits (0x00BBGGRR). A brush takes a value with a top byte as
+// something else than a colour (a palette entry, or nothing: black), while the value itself
+// keeps its bits.
+uint32_t PickerSwatchColor(bool bEnabled, uint32_t crValue, uint32_t crButtonFace);
 
 // What the picker does with one notification of its popup.
 struct CPickerRelay {

@@ -171,7 +171,7 @@ void CColorPicker::DrawItem(DRAWITEMSTRUCT* pDrawItem)
     FrameOnePixel(hDC, rc, ::GetSysColor(COLOR_BTNSHADOW));
 
     RECT rcSwatch = PickerSwatchRect(rc, m_rcArrow);
-    const COLORREF crFill = PickerShowsButtonFace(!bDisabled, m_crValue) ? ::GetSysColor(COLOR_BTNFACE) : m_crValue;
+    const COLORREF crFill = PickerSwatchColor(!bDisabled, m_crValue, ::GetSysColor(COLOR_BTNFACE));
     {
         CScopedBrush brush(::CreateSolidBrush(crFill));
         CSelectObjectScope selectBrush(hDC, brush.Get());

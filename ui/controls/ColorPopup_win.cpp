@@ -233,7 +233,8 @@ void CColorPopup::FinishPopup(UINT nMessage)
         HWND hOwner = m_pPicker && m_pPicker->GetSafeHwnd() ? ::GetAncestor(m_pPicker->GetSafeHwnd(), GA_ROOT)
                                                             : nullptr;
         ::EnableWindow(m_hWnd, FALSE);
-        CColorDialog dialog(m_choice.m_crInitial, CC_FULLOPEN | CC_ANYCOLOR, hOwner ? hOwner : m_hWnd);
+        // The dialog starts from the colour the swatch shows (the value's low 24 bits).
+        CColorDialog dialog(m_choice.m_crInitial & 0x00FFFFFFu, CC_FULLOPEN | CC_ANYCOLOR, hOwner ? hOwner : m_hWnd);
         const bool bOk = dialog.DoModal() == IDOK;
         eEnd = m_choice.AfterColorDialog(eEnd, bOk, dialog.GetColor());
         m_bDialogOpen = FALSE;

@@ -1,6 +1,7 @@
 #include "ui/controls/HistoryList.h"
 
 #include <limits>
+#include <string>
 
 #include "core/TextFunctions.h"
 
@@ -42,7 +43,10 @@ void CHistoryList::Load()
     CString strValue;
     CString strText;
     CString strAttached;
-    for (int i = 0; i < std::numeric_limits<int>::max() && ReadEntry(i, strValue); ++i) {
+    for (int i = 0; i < std::numeric_limits<int>::max(); ++i) {
+        const EEntry eEntry = ReadStoredEntry(i, strValue);
+        if (eEntry == EEntry::End) break;
+        if (eEntry == EEntry::Passed) continue;
         SplitHistoryValue(strValue, strText, strAttached);
         m_items.Append(strText, strAttached);
     }
@@ -70,19 +74,40 @@ void CHistoryList::Save()
 
 bool CHistoryList::ReadEntry(int nIndex, CString& rstrText)
 {
+    if (ReadStoredEntry(nIndex, rstrText) == EEntry::Text) return true;
+    rstrText.Empty();
+    return false;
+}
+
+CHistoryList::EEntry CHistoryList::ReadStoredEntry(int nIndex, CString& rstrText)
+{
     rstrText.Empty();
     char16_t buffer[HISTORY_READ_CHARS];
     uint32_t nBytes = sizeof(buffer);
-    if (m_store.QueryValue(buffer, HistoryValueName(m_strSection, nIndex), nBytes) != STORE_OK) return false;
+    EStoreValue eValue = EStoreValue::Text;
+    const long nResult = m_store.QueryValue(buffer, HistoryValueName(m_strSection, nIndex), nBytes, eValue);
+    if (nResult != STORE_OK && nResult != STORE_MORE_DATA) return EEntry::End;
+    // A value that is neither text nor number (written by something else) is passed over:
+    // the entries after it are still the history's.
+    if (eValue == EStoreValue::Other) return EEntry::Passed;
+    if (nResult != STORE_OK) return EEntry::End;  // a text too long for the buffer
+    if (eValue == EStoreValue::Number) {
+        uint64_t n = 0;
+        if (nBytes != 4 && nBytes != 8) return EEntry::Passed;
+        const auto* pBytes = reinterpret_cast<const unsigned char*>(buffer);
+        for (uint32_t i = nBytes; i > 0; --i) n = n << 8 | pBytes[i - 1];
+        rstrText = CString::FromUtf8(std::to_string(n));
+        return EEntry::Text;
+    }
     // A string value need not end with its null: cut at the byte count, never
     // trust the data. A full buffer without a null holds a value of
     // HISTORY_READ_CHARS characters or more, which reads as empty.
     size_t nChars = (nBytes < sizeof(buffer) ? nBytes : sizeof(buffer)) / sizeof(char16_t);
     size_t nLength = 0;
     while (nLength < nChars && buffer[nLength] != u'\0') ++nLength;
-    if (nLength >= static_cast<size_t>(HISTORY_READ_CHARS)) return false;
+    if (nLength >= static_cast<size_t>(HISTORY_READ_CHARS)) return EEntry::End;
     rstrText = CString(buffer, static_cast<int>(nLength));
-    return !rstrText.IsEmpty();
+    return rstrText.IsEmpty() ? EEntry::End : EEntry::Text;
 }
 
 bool CHistoryList::WriteEntry(int nIndex, const CString& strText)

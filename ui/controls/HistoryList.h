@@ -50,7 +50,8 @@ public:
     CHistoryList(IHistoryItems& items, IKeyValueStore& store, const CString& strSection)
         : m_items(items), m_store(store), m_strSection(strSection) {}
 
-    // Appends the stored entries from index 0 on; stops at the first that reads as empty.
+    // Appends the stored entries from index 0 on, passing over those that hold no text;
+    // stops at the first that reads as empty.
     void Load();
     // Adds the address in strWindowText (when kept) and saves the whole list;
     // the index of its item (the existing one for a repeat, in any letter
@@ -59,9 +60,13 @@ public:
     // Writes every item as entry 0, 1, ...; write failures are ignored.
     void Save();
     // Entry nIndex into rstrText (emptied first); true when the text is not
-    // empty. A missing value, one that does not fit the read buffer, and one
-    // of HISTORY_READ_CHARS characters or more all read as empty.
+    // empty. A missing value, a text that does not fit the read buffer, and one
+    // of HISTORY_READ_CHARS characters or more all read as empty; a number
+    // reads as its decimal text; a value of any other kind reads as empty.
     bool ReadEntry(int nIndex, CString& rstrText);
+    // The same, telling a value that ends the list (empty) from one passed over (another kind).
+    enum class EEntry { Text, Passed, End };
+    EEntry ReadStoredEntry(int nIndex, CString& rstrText);
     // True when the store took the value.
     bool WriteEntry(int nIndex, const CString& strText);
 

@@ -22,11 +22,12 @@ public:
     LONG Close();
     HKEY GetSafeHandle() const { return m_key.GetHandle(); }
 
-    // The string value, its null included, in a buffer of rnBytes bytes;
-    // ERROR_MORE_DATA (rnBytes the size needed) when it does not fit,
-    // ERROR_INVALID_DATA for a value that is not a string, ERROR_INVALID_HANDLE
-    // when no key is held.
-    long QueryValue(void* pBuffer, const char16_t* pszName, uint32_t& rnBytes) override;
+    // The value's bytes in a buffer of rnBytes bytes and its kind: a REG_SZ or REG_EXPAND_SZ
+    // value (the text as stored, not expanded) as a text, its null included and trailing nulls
+    // cut; a REG_DWORD or REG_QWORD as a number; any other type as another kind, with no
+    // bytes. ERROR_MORE_DATA (rnBytes the size needed) when it does not fit,
+    // ERROR_INVALID_HANDLE when no key is held.
+    long QueryValue(void* pBuffer, const char16_t* pszName, uint32_t& rnBytes, EStoreValue& reValue) override;
     // A REG_SZ value of (length + 1) * 2 bytes, the terminating null included;
     // ERROR_INVALID_HANDLE when no key is held.
     long SetValue(const char16_t* pszText, const char16_t* pszName) override;

@@ -65,6 +65,27 @@ TEST(PickerSwatch, ButtonFaceWhenDisabledOrHoldingNoColour)
     EXPECT_TRUE(PickerShowsButtonFace(false, PICKER_NO_COLOR));
 }
 
+TEST(PickerSwatch, FillsWithTheLowTwentyFourBitsOfTheValue)
+{
+    const uint32_t kFace = 0x00C0C0C0;
+    const struct {
+        bool bEnabled;
+        uint32_t crValue;
+        uint32_t crFill;
+    } cases[] = {
+        {true, 0x00336699, 0x00336699},
+        {true, 0x01336699, 0x00336699},  // a palette index to a brush
+        {true, 0x02336699, 0x00336699},  // a palette colour to a brush
+        {true, 0x7F336699, 0x00336699},
+        {true, 0xFF000001, 0x00000001},
+        {true, 0xFFFFFFFF, 0x00FFFFFF},
+        {true, PICKER_NO_COLOR, kFace},
+        {false, 0x7F336699, kFace},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PickerSwatchColor(c.bEnabled, c.crValue, kFace), c.crFill) << std::hex << c.crValue << " " << c.bEnabled;
+}
+
 TEST(RelayPopupNotification, EndsCloseUpFirstSelectionChangesLeaveTheColour)
 {
     const struct {

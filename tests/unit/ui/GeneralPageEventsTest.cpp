@@ -17,44 +17,49 @@ CEventRow Row(std::initializer_list<const char16_t*> cells, const char16_t* pszD
     return row;
 }
 
-// A list in memory with a single selection, as the list view keeps it.
+// A list in memory with a single selection, as the list view keeps it: the rows are records.
 class CMemoryEventList : public IEventList {
 public:
-    int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
-    CEventRow GetRow(int nIndex) const override
+    int GetRowCount() const override { return static_cast<int>(m_records.size()); }
+    CString GetRecord(int nIndex) const override
     {
-        return nIndex >= 0 && nIndex < GetRowCount() ? m_rows[static_cast<size_t>(nIndex)] : CEventRow();
+        return nIndex >= 0 && nIndex < GetRowCount() ? m_records[static_cast<size_t>(nIndex)] : CString();
     }
-    void InsertRow(int nIndex, const CEventRow& row) override
+    void InsertRecord(int nIndex, const CString& strRecord) override
     {
-        m_rows.insert(m_rows.begin() + nIndex, row);
+        m_records.insert(m_records.begin() + nIndex, strRecord);
         if (m_nSelected >= nIndex) ++m_nSelected;
     }
+    void SetRecord(int nIndex, const CString& strRecord) override { m_records[static_cast<size_t>(nIndex)] = strRecord; }
     void DeleteRow(int nIndex) override
     {
-        m_rows.erase(m_rows.begin() + nIndex);
+        m_records.erase(m_records.begin() + nIndex);
         if (m_nSelected == nIndex) m_nSelected = -1;
         else if (m_nSelected > nIndex) --m_nSelected;
+    }
+    void SwapRows(int nFirst, int nSecond) override
+    {
+        std::swap(m_records[static_cast<size_t>(nFirst)], m_records[static_cast<size_t>(nSecond)]);
     }
     int GetSelectedRow() const override { return m_nSelected; }
     void SelectRow(int nIndex) override { m_nSelected = nIndex; }
 
-    std::vector<CEventRow> m_rows;
+    std::vector<CString> m_records;
     int m_nSelected = -1;
 };
-
-CStringArray Records(std::initializer_list<const char16_t*> items)
-{
-    CStringArray a;
-    for (const char16_t* psz : items) a.Add(psz);
-    return a;
-}
 
 std::vector<CString> Titles(const CMemoryEventList& list)
 {
     std::vector<CString> titles;
-    for (const CEventRow& row : list.m_rows) titles.push_back(row.aCells[0]);
+    for (const CString& strRecord : list.m_records) titles.push_back(EventCell(strRecord, 0));
     return titles;
+}
+
+CMemoryEventList ListOf(std::initializer_list<const char16_t*> records)
+{
+    CMemoryEventList list;
+    for (const char16_t* psz : records) list.m_records.push_back(psz);
+    return list;
 }
 
 struct CRecordCase {
@@ -89,30 +94,82 @@ TEST_P(EventRecord, MapsOntoARowAndBack)
     CEventRow row = RowFromRecord(GetParam().pszRecord);
     EXPECT_EQ(row, GetParam().row);
     EXPECT_EQ(RecordFromRow(row), GetParam().pszWritten);
+    // The list draws each cell from the record as the row holds it.
+    for (int c = 0; c < EVENT_COLUMN_COUNT; ++c) EXPECT_EQ(EventCell(GetParam().pszRecord, c), row.aCells[c]) << c;
+    EXPECT_EQ(EventCell(GetParam().pszRecord, EVENT_COLUMN_COUNT), u"") << "the description has no column";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EventRecord, ::testing::ValuesIn(kRecordCases),
                          [](const auto& i) { return std::string(i.param.pszName); });
 
-TEST(EventRows, LoadThenSaveKeepsEveryRecordInOrder)
+namespace {
+
+// Records a list cannot show whole: a NUL (the list's cells end there), line breaks, fewer
+// than seven fields, a ninth field, an empty record.
+const CString kNulRecord(u"T\r\nX\0Y|2024-01-02|10:00", 24);
+const char16_t kNineFields[] = u"A|B|C|D|E|F|G|H|I";
+const char16_t kThreeFields[] = u"Talk|2024-06-01|19:30";
+
+}  // namespace
+
+TEST(EventRows, RowsTheAuthorNeverEditedKeepTheirRecordsThroughEveryOtherChange)
 {
-    const CStringArray events = Records({u"One|2024-01-01|09:00|||#C0C0C0|", u"Two|2024-01-02|10:00|||#C0C0C0||Notes",
-                                         u"Three|2024-01-03|11:00|||#C0C0C0|"});
+    ASSERT_EQ(kNulRecord.GetLength(), 24);
     CMemoryEventList list;
-    LoadEventRows(list, events);
-    ASSERT_EQ(list.GetRowCount(), 3);
-    EXPECT_EQ(list.m_rows[1].strDescription, u"Notes");
-    CStringArray saved = Records({u"stale"});
-    SaveEventRows(list, saved);
-    EXPECT_EQ(saved, events);
+    list.m_records = {kNulRecord, kNineFields, kThreeFields, u"", u"Gala|2024-09-01|20:00|||grey||Black tie"};
+    const std::vector<CString> stored = list.m_records;
+    EXPECT_EQ(EventCell(kNulRecord, 0), u"T\r\nX") << "the cells end at the NUL";
+    EXPECT_EQ(EventCell(kNulRecord, 1), u"");
+    // Moves carry the records whole.
+    list.m_nSelected = 0;
+    EXPECT_TRUE(MoveSelectedRow(list, false));
+    EXPECT_TRUE(MoveSelectedRow(list, false));
+    EXPECT_EQ(list.m_records, (std::vector<CString>{stored[1], stored[2], stored[0], stored[3], stored[4]}));
+    EXPECT_TRUE(MoveSelectedRow(list, true));
+    EXPECT_TRUE(MoveSelectedRow(list, true));
+    EXPECT_EQ(list.m_records, stored);
+    // An editor left as the row opened it is no edit, whatever the row's cells could not show
+    // (the colour cell "grey" reads as -1 and would be written as #FFFFFF).
+    for (int i = 0; i < list.GetRowCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(EditEventRow(list, i, EventFieldsOfRow(GetEventRow(list, i))));
+    }
+    EXPECT_EQ(list.m_records, stored);
+    // Adding and deleting leave the other rows' records alone.
+    CEventFields added;
+    added.strTitle = u"Picnic";
+    added.strStartDate = u"2024-08-15";
+    EXPECT_EQ(AddEventRow(list, added), 5);
+    EXPECT_EQ(list.m_nSelected, 0) << "adding does not select";
+    list.DeleteRow(3);
+    EXPECT_EQ(list.m_records,
+              (std::vector<CString>{stored[0], stored[1], stored[2], stored[4], u"Picnic|2024-08-15||||#C0C0C0|"}));
+    EXPECT_FALSE(EditEventRow(list, 7, added)) << "no such row";
 }
 
-TEST(EventRows, EmptyListSavesAnEmptyArray)
+TEST(EventRows, AnEditedRowIsWrittenFromItsCellsWithTheNewFieldsAndKeepsItsDescription)
 {
-    CMemoryEventList list;
-    CStringArray saved = Records({u"stale|record"});
-    SaveEventRows(list, saved);
-    EXPECT_TRUE(saved.IsEmpty());
+    struct CCase {
+        const char* pszName;
+        CString strStored;
+        const char16_t* pszWritten;
+    };
+    const CCase cases[] = {
+        {"colour cell without #", u"Gala|2024-09-01|20:00|2024-09-02|01:00|grey|https://example.org/gala|Black tie",
+         u"Gala night|2024-09-01|20:00|2024-09-02|01:00|#FFFFFF|https://example.org/gala|Black tie"},
+        {"three fields", kThreeFields, u"Gala night|2024-06-01|19:30|||#FFFFFF|"},
+        {"nine fields", kNineFields, u"Gala night|B|C|D|E|#FFFFFF|G|H"},
+        {"a NUL", kNulRecord, u"Gala night|||||#FFFFFF|"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CMemoryEventList list;
+        list.m_records = {u"Before|2024-01-01", c.strStored};
+        CEventFields fields = EventFieldsOfRow(GetEventRow(list, 1));
+        fields.strTitle = u"Gala night";
+        EXPECT_TRUE(EditEventRow(list, 1, fields));
+        EXPECT_EQ(list.m_records, (std::vector<CString>{u"Before|2024-01-01", c.pszWritten}));
+    }
 }
 
 namespace {
@@ -143,18 +200,17 @@ class MoveRow : public ::testing::TestWithParam<CMoveCase> {};
 
 TEST_P(MoveRow, SwapsWithTheNeighbourAndKeepsTheSelection)
 {
-    CMemoryEventList list;
-    LoadEventRows(list, Records({u"A|1|2|3|4|#AAAAAA|a|desc A", u"B|5|6|7|8|#BBBBBB|b|desc B", u"C|9|10|11|12|#CCCCCC|c"}));
-    const std::vector<CEventRow> before = list.m_rows;
+    CMemoryEventList list = ListOf({u"A|1|2|3|4|#AAAAAA|a|desc A", u"B|5|6|7|8|#BBBBBB|b|desc B|extra", u"C|9|10"});
+    const std::vector<CString> before = list.m_records;
     list.m_nSelected = GetParam().nSelected;
     EXPECT_EQ(MoveSelectedRow(list, GetParam().bUp), GetParam().bMoved);
     EXPECT_EQ(Titles(list), GetParam().titles);
     EXPECT_EQ(list.m_nSelected, GetParam().nSelectedAfter);
-    // Every row is still whole: hidden cells and description travelled with it.
-    for (const CEventRow& row : list.m_rows) {
+    // Every row's record is still whole: hidden cells, description and what follows travelled with it.
+    for (const CString& strRecord : list.m_records) {
         bool bFound = false;
-        for (const CEventRow& old : before) bFound = bFound || old == row;
-        EXPECT_TRUE(bFound) << row.aCells[0];
+        for (const CString& strOld : before) bFound = bFound || strOld == strRecord;
+        EXPECT_TRUE(bFound) << strRecord.ToUtf8();
     }
 }
 
@@ -163,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(All, MoveRow, ::testing::ValuesIn(kMoveCases),
 
 TEST(MoveRow, SingleRowMovesNowhere)
 {
-    CMemoryEventList list;
-    LoadEventRows(list, Records({u"Only|2024-01-01|"}));
+    CMemoryEventList list = ListOf({u"Only|2024-01-01|"});
     list.m_nSelected = 0;
     EXPECT_FALSE(MoveSelectedRow(list, true));
     EXPECT_FALSE(MoveSelectedRow(list, false));
@@ -177,4 +232,43 @@ TEST(EventColumns, SevenHeadersInRecordOrder)
     for (int i = 0; i < EVENT_COLUMN_COUNT; ++i) EXPECT_EQ(CString(kEventColumnHeaders[i]), expected[i]);
     EXPECT_EQ(CString(kEventColumnHeaders[EVENT_COLUMN_END_DATE]), u"End Date");
     EXPECT_EQ(CString(kEventColumnHeaders[EVENT_COLUMN_COLOR]), u"Color");
+    for (int i = -1; i <= EVENT_COLUMN_COUNT; ++i)
+        EXPECT_EQ(IsHiddenEventColumn(i), i == EVENT_COLUMN_END_DATE || i == EVENT_COLUMN_COLOR) << i;
 }
+
+namespace {
+
+struct CFindCase {
+    const char* pszName;
+    int nStart;
+    const char16_t* pszPrefix;
+    bool bWrap;
+    int nFound;
+};
+
+const CFindCase kFindCases[] = {
+    {"FirstFromTheStart", 0, u"g", true, 1},
+    {"AnyLetterCase", 0, u"GALA N", true, 3},
+    {"FromTheStartRowOn", 2, u"gala", true, 3},
+    {"WrapsRoundToTheFirstRows", 4, u"gala", true, 1},
+    {"StopsAtTheEndWithoutWrap", 4, u"gala", false, -1},
+    {"StartRowItselfCounts", 1, u"gala", false, 1},
+    {"StartOutOfRangeFromTheFirst", 99, u"fair", false, 0},
+    {"TitleEndsAtItsField", 0, u"fair|", true, -1},
+    {"EmptyPrefixFindsNothing", 0, u"", true, -1},
+    {"NoTitleBeginsSo", 0, u"zoo", true, -1},
+};
+
+class FindRow : public ::testing::TestWithParam<CFindCase> {};
+
+}  // namespace
+
+TEST_P(FindRow, FindsTheFirstTitleBeginningWithThePrefix)
+{
+    const CMemoryEventList list =
+        ListOf({u"Fair|2024-05-01", u"Gala|2024-09-01", u"Talk|2024-06-01", u"Gala night|2024-09-02", u"Walk|2024-07-01"});
+    EXPECT_EQ(FindRowByTitle(list, GetParam().nStart, GetParam().pszPrefix, GetParam().bWrap), GetParam().nFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FindRow, ::testing::ValuesIn(kFindCases),
+                         [](const auto& i) { return std::string(i.param.pszName); });

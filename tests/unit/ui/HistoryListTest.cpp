@@ -16,10 +16,12 @@ using Texts = std::vector<std::u16string>;
 // buffer too small fails with the size needed, a write keeps the text's null.
 class CMemoryStore : public IKeyValueStore {
 public:
-    long QueryValue(void* pBuffer, const char16_t* pszName, uint32_t& rnBytes) override
+    long QueryValue(void* pBuffer, const char16_t* pszName, uint32_t& rnBytes, EStoreValue& reValue) override
     {
         auto it = m_values.find(pszName);
         if (it == m_values.end()) return STORE_NOT_FOUND;
+        auto kind = m_kinds.find(pszName);
+        reValue = kind == m_kinds.end() ? EStoreValue::Text : kind->second;
         uint32_t nSize = static_cast<uint32_t>(it->second.size());
         bool bFits = nSize <= rnBytes;
         rnBytes = nSize;
@@ -33,6 +35,7 @@ public:
         if (m_bRefuseWrites) return STORE_NO_KEY;
         std::u16string str(pszText);
         PutBytes(pszName, str.c_str(), (str.size() + 1) * sizeof(char16_t));
+        m_kinds.erase(pszName);
         return STORE_OK;
     }
 
@@ -63,6 +66,8 @@ public:
     }
 
     std::map<std::u16string, std::vector<unsigned char>> m_values;
+    // The kinds of values that are not texts.
+    std::map<std::u16string, EStoreValue> m_kinds;
     int m_nWrites = 0;
     bool m_bRefuseWrites = false;
 };
@@ -321,4 +326,37 @@ TEST(HistoryList, MissingValueReadsAsEmpty)
     CString strText = u"left over";
     EXPECT_FALSE(CHistoryList(items, store, u"URL_History").ReadEntry(0, strText));
     EXPECT_TRUE(strText.IsEmpty());
+}
+
+TEST(HistoryList, NumbersReadAsTheirDecimalTextAndOtherKindsArePassedOverWithoutEndingTheList)
+{
+    CMemoryStore store;
+    const auto put = [&](int nIndex, EStoreValue eValue, const void* pData, size_t nBytes) {
+        const std::u16string strName = HistoryValueName(u"URL_History", nIndex).Str();
+        store.PutBytes(strName, pData, nBytes);
+        store.m_kinds[strName] = eValue;
+    };
+    store.PutSection({u"http://a/|"});
+    const unsigned char dword[] = {5, 0, 0, 0};
+    put(1, EStoreValue::Number, dword, sizeof(dword));
+    const std::vector<unsigned char> bytes(1000, 0x41);  // far more than a text may hold
+    put(2, EStoreValue::Other, bytes.data(), bytes.size());
+    const unsigned char qword[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    put(3, EStoreValue::Number, qword, sizeof(qword));
+    put(4, EStoreValue::Number, dword, 3);  // no number of any size
+    put(5, EStoreValue::Other, u"x", 2);
+    const std::u16string strLast = u"http://f/|last";
+    put(6, EStoreValue::Text, strLast.c_str(), (strLast.size() + 1) * sizeof(char16_t));
+    CMemoryItems items;
+    CHistoryList history(items, store, u"URL_History");
+    history.Load();
+    EXPECT_EQ(items.TextList(), (Texts{u"http://a/", u"5", u"18446744073709551615", u"http://f/"}));
+    EXPECT_EQ(items.AttachedList(), (Texts{u"", u"", u"", u"last"}));
+    CString strText = u"left over";
+    EXPECT_FALSE(history.ReadEntry(2, strText));
+    EXPECT_TRUE(strText.IsEmpty());
+    EXPECT_EQ(history.ReadStoredEntry(5, strText), CHistoryList::EEntry::Passed);
+    EXPECT_EQ(history.ReadStoredEntry(7, strText), CHistoryList::EEntry::End);
+    EXPECT_TRUE(history.ReadEntry(1, strText));
+    EXPECT_EQ(strText, u"5");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,17 +112,64 @@ TEST_F(PageTreeTest, ShowsFoldersAndPagesWithTheirNestingAndLeavesOutOtherElemen
     EXPECT_EQ(CFakeTree::Item(FindItemByText(m_tree, u"DEEP"))->pElement->GetAttribute(u"name"), u"deep");
 }
 
-TEST_F(PageTreeTest, DeepTreesNeedNoCallStack)
+TEST_F(PageTreeTest, DeepTreesNeedNoCallStackAndStopAtTheDepthLimitWithEveryPageShown)
 {
+    // 50,000 folders, a page in the tenth and in every thousandth, and one at the bottom: each
+    // page stands inside its folder down to the limit, the deeper ones together under the
+    // deepest folder shown, in document order.
+    std::vector<std::pair<CString, int>> expected;
     CXmlElement* p = &m_doc.m_root;
-    for (int i = 0; i < 50000; ++i) p = Add(m_doc, p, u"folder", u"f");
+    for (int i = 1; i <= 50000; ++i) {
+        p = Add(m_doc, p, u"folder", u"f");
+        if (i % 1000 == 0 || i == 10) {
+            const CString strName = CString::FromUtf8("page " + std::to_string(i));
+            Add(m_doc, p, u"page", strName);
+            expected.push_back({strName, std::min(i + 1, kPageTreeDepthLimit)});
+        }
+    }
     Add(m_doc, p, u"page", u"bottom");
+    expected.push_back({u"bottom", kPageTreeDepthLimit});
     Build();
+    int nDeepest = 0;
+    std::vector<std::pair<CString, int>> pages;  // every page item and its level
+    std::vector<std::pair<PageTreeItem, int>> stack{{m_hRoot, 0}};
+    while (!stack.empty()) {
+        auto [h, nLevel] = stack.back();
+        stack.pop_back();
+        nDeepest = std::max(nDeepest, nLevel);
+        const auto* pItem = CFakeTree::Item(h);
+        if (pItem->nImage == PAGE_IMAGE_PAGE) pages.push_back({pItem->strText, nLevel});
+        for (auto it = pItem->children.rbegin(); it != pItem->children.rend(); ++it) stack.push_back({*it, nLevel + 1});
+    }
+    EXPECT_EQ(nDeepest, kPageTreeDepthLimit) << "no item below the limit";
+    EXPECT_EQ(pages, expected);
     PageTreeItem hBottom = FindItemByText(m_tree, u"bottom");
     ASSERT_NE(hBottom, nullptr);
-    int nDepth = 0;
-    for (PageTreeItem h = hBottom; h; h = m_tree.GetParentItem(h)) ++nDepth;
-    EXPECT_EQ(nDepth, 50002);
+    EXPECT_EQ(CFakeTree::Item(hBottom)->pElement->GetAttribute(u"name"), u"bottom") << "the page's own element";
+    EXPECT_EQ(CFakeTree::Item(CFakeTree::Item(hBottom)->pParent)->nImage, PAGE_IMAGE_FOLDER);
+}
+
+TEST_F(PageTreeTest, AtTheDepthLimitFoldersGiveWayAndWhatTheyHoldMovesUp)
+{
+    // Folders and pages nested straight down to the limit, then a folder, a page holding a
+    // page, and a folder holding nothing but a folder.
+    CXmlElement* p = &m_doc.m_root;
+    for (int i = 1; i < kPageTreeDepthLimit; ++i) p = Add(m_doc, p, u"folder", u"f");
+    CXmlElement* pLastLevel = Add(m_doc, p, u"folder", u"at the limit");
+    Add(m_doc, pLastLevel, u"page", u"inside it");
+    CXmlElement* pPage = Add(m_doc, p, u"page", u"page at the limit");
+    Add(m_doc, pPage, u"page", u"page in a page");
+    Add(m_doc, Add(m_doc, p, u"folder", u"empty"), u"folder", u"emptier");
+    Build();
+    PageTreeItem hDeepestFolder = FindItemByText(m_tree, u"inside it");
+    ASSERT_NE(hDeepestFolder, nullptr);
+    hDeepestFolder = m_tree.GetParentItem(hDeepestFolder);
+    std::string strBelow;
+    for (const auto* pItem : CFakeTree::Item(hDeepestFolder)->children)
+        strBelow += pItem->strText.ToUtf8() + "/" + std::to_string(pItem->nImage) + (pItem->children.empty() ? "\n" : " and more\n");
+    EXPECT_EQ(strBelow, "inside it/1\npage at the limit/1\npage in a page/1\n");
+    EXPECT_EQ(FindItemByText(m_tree, u"at the limit"), nullptr);
+    EXPECT_EQ(FindItemByText(m_tree, u"emptier"), nullptr);
 }
 
 TEST_F(PageTreeTest, FindsTheFirstMatchInDepthFirstDisplayOrder)

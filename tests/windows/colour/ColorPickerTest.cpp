@@ -409,6 +409,34 @@ TEST_F(ColorPickerTest, DisabledOrNoColourPickersDrawAButtonFaceSwatch)
     }
 }
 
+TEST_F(ColorPickerTest, AColourWithItsTopByteSetIsDrawnAsItsLowBitsAndKeepsEveryBit)
+{
+    // A brush would take these as a palette index, a palette colour, or nothing (black).
+    for (COLORREF crValue : {0x01336699u, 0x02336699u, 0x7F336699u, 0xFE336699u}) {
+        SCOPED_TRACE(Hex(crValue));
+        COLORREF crMember = crValue;
+        CDataExchange load(&m_parent, false);
+        DDX_ColorPicker(&load, kPickerId, crMember);
+        Pump();
+        RECT rcClient{};
+        m_picker.GetClientRect(&rcClient);
+        const RECT rcSwatch = PickerSwatchRect(rcClient, m_picker.m_rcArrow);
+        HDC hDC = ::GetDC(m_picker.m_hWnd);
+        const COLORREF crPixel = ::GetPixel(hDC, (rcSwatch.left + rcSwatch.right) / 2, (rcSwatch.top + rcSwatch.bottom) / 2);
+        ::ReleaseDC(m_picker.m_hWnd, hDC);
+        EXPECT_EQ(Hex(crPixel), Hex(0x336699));
+        // A popup left with Escape hands the colour back whole, and so does the exchange.
+        HWND hPopup = OpenPopup();
+        ASSERT_NE(hPopup, nullptr);
+        Key(hPopup, VK_ESCAPE);
+        m_parent.Take();
+        crMember = 0;
+        CDataExchange save(&m_parent, true);
+        DDX_ColorPicker(&save, kPickerId, crMember);
+        EXPECT_EQ(Hex(crMember), Hex(crValue));
+    }
+}
+
 TEST_F(ColorPickerTest, HeightBecomesTheArrowSidePlusTwoEdgesAndTheWidthNeverShrinks)
 {
     const CPickerMetrics metrics{::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE),

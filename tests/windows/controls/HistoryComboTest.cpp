@@ -217,6 +217,34 @@ TEST_F(HistoryComboTest, ReadEntryTakesWhatFitsTwoHundredSixtyCharacters)
     EXPECT_EQ(strText, u"http://seven/|");
 }
 
+TEST_F(HistoryComboTest, ValuesOfOtherRegistryTypesAreReadOrPassedOverAndTheListGoesOn)
+{
+    PutValue(ValueName(0), L"http://a/|ref");
+    // An expandable text as it is stored, not expanded.
+    PutValue(ValueName(1), L"%USERPROFILE%\\site.html|x", true, REG_EXPAND_SZ);
+    HKEY hKey = nullptr;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath().c_str(), 0, KEY_ALL_ACCESS, &hKey), ERROR_SUCCESS);
+    // Numbers as their decimal texts.
+    const DWORD dwNumber = 4294967295u;
+    ::RegSetValueExW(hKey, ValueName(2).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwNumber), sizeof(dwNumber));
+    const ULONGLONG nLarge = 12345678901234ull;
+    ::RegSetValueExW(hKey, ValueName(3).c_str(), 0, REG_QWORD, reinterpret_cast<const BYTE*>(&nLarge), sizeof(nLarge));
+    // Bytes and a list of texts are passed over.
+    const BYTE bytes[] = {1, 2, 3};
+    ::RegSetValueExW(hKey, ValueName(4).c_str(), 0, REG_BINARY, bytes, sizeof(bytes));
+    const wchar_t szMulti[] = L"http://one/\0http://two/\0";
+    ::RegSetValueExW(hKey, ValueName(5).c_str(), 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(szMulti), sizeof(szMulti));
+    ::RegCloseKey(hKey);
+    PutValue(ValueName(6), L"http://last/|");
+    ASSERT_TRUE(m_combo.LoadHistory(u"URL_History"));
+    EXPECT_EQ(Entries(m_combo),
+              (Texts{L"http://a/", L"%USERPROFILE%\\site.html", L"4294967295", L"12345678901234", L"http://last/"}));
+    ASSERT_EQ(m_combo.GetCount(), 5);
+    EXPECT_EQ(*Attached(1), u"x");
+    CString strText;
+    EXPECT_FALSE(m_combo.ReadEntry(4, strText)) << "bytes read as empty";
+}
+
 TEST_F(HistoryComboTest, WithoutItsKeyTheListStillTakesAddressesButSavesNothing)
 {
     // A key name part longer than the registry allows cannot be created.

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "module/Extension.h"
 #include "platform/ModuleInstance.h"
@@ -345,6 +347,123 @@ TEST(SelectPageExport, TheModuleRunsTheDialogOverTheTreeItReadFromTheSiteText)
     EXPECT_EQ(CString(szName), u"B");
     EXPECT_EQ(CString(szUrl), u"b.html");
     EXPECT_EQ(pfnSelect(nullptr, nullptr, nullptr, szName, 64, szUrl, 64), -1);
+    pfnDelete(pObject);
+    ::FreeLibrary(hModule);
+}
+
+namespace {
+
+// A site nDepth folders deep as the editor hands it over: folder i holds page i and folder i + 1.
+CString DeepSiteText(int nDepth)
+{
+    std::string str = "<site name=\"Deep\">";
+    for (int i = 1; i <= nDepth; ++i) {
+        const std::string strNumber = std::to_string(i);
+        str += "<folder name=\"Folder " + strNumber + "\"><page name=\"Page " + strNumber + "\" url=\"./" + strNumber +
+               ".html\"/>";
+    }
+    for (int i = 0; i < nDepth; ++i) str += "</folder>";
+    return CString::FromUtf8(str + "</site>");
+}
+
+// Runs fn on a thread of its own whose call stack holds nStackBytes, and waits for it.
+void OnThreadWithStack(size_t nStackBytes, const std::function<void()>& fn)
+{
+    auto pfnThread = [](LPVOID p) -> DWORD {
+        (*static_cast<const std::function<void()>*>(p))();
+        return 0;
+    };
+    HANDLE hThread = ::CreateThread(nullptr, nStackBytes, pfnThread, const_cast<std::function<void()>*>(&fn),
+                                    STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_NE(hThread, nullptr);
+    ::WaitForSingleObject(hThread, INFINITE);
+    DWORD dwExit = 1;
+    ::GetExitCodeThread(hThread, &dwExit);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(dwExit, 0u) << "the thread ended abnormally";
+}
+
+}  // namespace
+
+TEST(SelectPageExport, ASiteTwentyThousandFoldersDeepShowsEveryPageOnASmallStackAndTheChoiceComesBack)
+{
+    // The tree control walks its levels with calls of its own: far deeper than the tree's
+    // limit it overflows the stack (at 20,000 levels even the host's main thread of 2 MB), and
+    // the choice is lost. On a stack of 256 KB the tree at its limit still leaves room.
+    HMODULE hModule = ::LoadLibraryW(L"Ordalen.uqvx");
+    ASSERT_NE(hModule, nullptr);
+    auto pfnCreate = reinterpret_cast<CTessaroExtension* (*)()>(
+        reinterpret_cast<void*>(::GetProcAddress(hModule, "CreateExtensionObject")));
+    auto pfnDelete = reinterpret_cast<void (*)(CTessaroExtension*)>(
+        reinterpret_cast<void*>(::GetProcAddress(hModule, "DeleteExtensionObject")));
+    auto pfnSelect = reinterpret_cast<decltype(&OrdalenSelectPage)>(
+        reinterpret_cast<void*>(::GetProcAddress(hModule, "OrdalenSelectPage")));
+    ASSERT_TRUE(pfnCreate && pfnDelete && pfnSelect);
+    CTessaroExtension* pObject = pfnCreate();
+    ASSERT_NE(pObject, nullptr);
+    pObject->SetSiteStructure(DeepSiteText(20000));
+    struct CCase {
+        const char16_t* pszPage;
+        int nLevel;  // of its item, the root's 0
+        const char16_t* pszFolder;
+        int nPagesBeside;  // items in its folder
+        const char16_t* pszUrl;
+    };
+    // Folders 1 to 999 are shown; the pages of the deeper ones stand in folder 999 with its own.
+    const CCase cases[] = {
+        {u"Page 20000", kPageTreeDepthLimit, u"Folder 999", 20000 - 999 + 1, u"./20000.html"},
+        {u"Page 1000", kPageTreeDepthLimit, u"Folder 999", 20000 - 999 + 1, u"./1000.html"},
+        {u"Page 500", 501, u"Folder 500", 2, u"./500.html"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(CString(c.pszPage).ToUtf8());
+        char16_t szName[64] = {0}, szUrl[64] = {0};
+        int nResult = 0;
+        OnThreadWithStack(256 * 1024, [&] {
+            nResult = static_cast<int>(CModalDriver::Run(
+                L"Select Page",
+                [&] { return static_cast<INT_PTR>(pfnSelect(pObject, nullptr, c.pszPage, szName, 64, szUrl, 64)); },
+                [&](CModalWindow& w) {
+                    HWND hTree = w.Control(IDC_PAGE_TREE, kTree);
+                    HTREEITEM hSelected = w.TreeSelection(IDC_PAGE_TREE);
+                    ASSERT_NE(hSelected, nullptr);
+                    EXPECT_EQ(w.TreeText(IDC_PAGE_TREE, hSelected), c.pszPage);
+                    int nLevel = 0;
+                    for (HTREEITEM h = TreeView_GetParent(hTree, hSelected); h; h = TreeView_GetParent(hTree, h)) ++nLevel;
+                    EXPECT_EQ(nLevel, c.nLevel);
+                    // Indented far beyond the tree's width, the chosen page's name is scrolled into view.
+                    RECT rcText{}, rcTree{};
+                    ASSERT_TRUE(TreeView_GetItemRect(hTree, hSelected, &rcText, TRUE));
+                    ::GetClientRect(hTree, &rcTree);
+                    EXPECT_GE(rcText.left, 0);
+                    EXPECT_LT(rcText.left, rcTree.right);
+                    HTREEITEM hFolder = TreeView_GetParent(hTree, hSelected);
+                    EXPECT_EQ(w.TreeText(IDC_PAGE_TREE, hFolder), c.pszFolder);
+                    int nBeside = 0;
+                    for (HTREEITEM h = TreeView_GetChild(hTree, hFolder); h; h = TreeView_GetNextSibling(hTree, h)) {
+                        ++nBeside;
+                        if (c.nLevel == kPageTreeDepthLimit) {
+                            EXPECT_EQ(TreeView_GetChild(hTree, h), nullptr) << "an item below the limit";
+                        }
+                    }
+                    EXPECT_EQ(nBeside, c.nPagesBeside);
+                    w.PressKey(IDC_PAGE_TREE, kTree, VK_RETURN);
+                },
+                60000));
+        });
+        EXPECT_EQ(nResult, 1);
+        EXPECT_EQ(CString(szName), c.pszPage);
+        EXPECT_EQ(CString(szUrl), c.pszUrl);
+    }
+    // The picture, from the main thread (Wine draws no window of another thread on the screen here).
+    char16_t szName[64] = {0}, szUrl[64] = {0};
+    CModalDriver::Run(
+        L"Select Page", [&] { return static_cast<INT_PTR>(pfnSelect(pObject, nullptr, u"Page 20000", szName, 64, szUrl, 64)); },
+        [&](CModalWindow& w) {
+            w.Screenshot("select-page-deep");
+            w.Click(IDCANCEL, kCancel);
+        },
+        60000);
     pfnDelete(pObject);
     ::FreeLibrary(hModule);
 }

@@ -129,12 +129,10 @@ TEST_F(PropertiesTest, OkWithoutChangesWritesEverySettingBackAndStoresTheBreakpo
         LoadEdited(expected);
         expected.LoadBreakpointData(7, 0);
         expected.StoreBreakpointData();
-        // Records of fewer than seven fields come back with seven.
+        // Records of fewer than seven fields come back as they were stored, too.
         ASSERT_EQ(expected.m_settings.m_events.GetSize(), 4);
         ASSERT_EQ(expected.m_settings.m_events[0], u"ONLY TITLE");
-        expected.m_settings.m_events[0] = u"ONLY TITLE||||||";
         ASSERT_EQ(expected.m_settings.m_events[3], u"");
-        expected.m_settings.m_events[3] = u"||||||";
         ASSERT_NE(Block(object), Block(expected)) << "the breakpoint entry must be new";
         int nResult = Run(object, [&](CModalWindow& sheet) {
             // The stored font is not installed and both sizes are off the list.
@@ -299,9 +297,10 @@ TEST_F(PropertiesTest, RecordsShowSevenCellsKeepTheirDescriptionAndComeBackWhole
         sheet.Click(IDOK, "OK");
     });
     EXPECT_EQ(nResult, 1);
+    // Moved rows keep their records as stored: a row is written from its cells only when edited.
     ASSERT_EQ(object.m_settings.m_events.GetSize(), 3);
     EXPECT_EQ(object.m_settings.m_events[0], u"Walk|2024-07-01|08:00|2024-07-01|12:00|#00FF00|");
-    EXPECT_EQ(object.m_settings.m_events[1], u"Talk|2024-06-01|19:30||||");
+    EXPECT_EQ(object.m_settings.m_events[1], u"Talk|2024-06-01|19:30");
     EXPECT_EQ(object.m_settings.m_events[2],
               u"Fair|2024-05-01|10:00|2024-05-02|18:00|#FF0000|https://example.org/|Bring a friend");
 }
