@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "codegen/ScriptEscaping.h"
 #include "platform/LargeBuffer.h"
@@ -13,18 +15,29 @@
 
 namespace {
 
-// One element of the events array is its six property values, each after a fixed text that
-// closes the previous line and opens the value's own, then a fixed closing text. The fixed
-// texts are whole so that an element takes few appends.
+// One element of the events array is its property values, each after a fixed text that closes
+// the previous line and opens the value's own, then a fixed closing text. The fixed texts are
+// whole so that an element takes few appends.
 struct CPropertyValue {
-    std::u16string_view svBefore;
+    std::u16string strBefore;
     int nField;  // the row field it takes
 };
 
-const CPropertyValue kPropertyValues[] = {
-    {u"   {\r\n      title: '", 0},          {u"',\r\n      description: '", 7},
-    {u"',\r\n      date: '", 1},            {u"',\r\n      starttime: '", 2},
-    {u"',\r\n      endtime: '", 4},         {u"',\r\n      url: '", 6},
+// The fixed texts of the elements of one list of properties (at least one).
+struct CElementTexts {
+    std::vector<CPropertyValue> values;
+    size_t nBeforeUnits = 0;  // the units of every value's text before it
+
+    explicit CElementTexts(const std::vector<CEventProperty>& properties)
+    {
+        for (const CEventProperty& property : properties) {
+            std::u16string strBefore = values.empty() ? u"   {\r\n      " : u"',\r\n      ";
+            strBefore += property.svName;
+            strBefore += u": '";
+            nBeforeUnits += strBefore.size();
+            values.push_back({std::move(strBefore), property.nField});
+        }
+    }
 };
 
 const std::u16string_view kElementClose = u"'\r\n   },\r\n";
@@ -45,19 +58,18 @@ void SplitRow(std::u16string_view svRow, char16_t chSeparator, std::u16string_vi
 
 // Room enough for one element of the events array: its fixed text and every code unit of the
 // row with its escapes, the fields the element leaves out and the separators included.
-size_t ElementRoom(std::u16string_view svRow)
+size_t ElementRoom(std::u16string_view svRow, const CElementTexts& texts)
 {
-    size_t n = kElementClose.size() + svRow.size() + JsEscapeExtraLength(svRow);
-    for (const CPropertyValue& value : kPropertyValues) n += value.svBefore.size();
-    return n;
+    return kElementClose.size() + svRow.size() + JsEscapeExtraLength(svRow) + texts.nBeforeUnits;
 }
 
-void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSeparator, bool bLast)
+void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSeparator, bool bLast,
+                   const CElementTexts& texts)
 {
     std::u16string_view fields[kEventRowFields];
     SplitRow(svRow, chSeparator, fields);
-    for (const CPropertyValue& value : kPropertyValues) {
-        out += value.svBefore;
+    for (const CPropertyValue& value : texts.values) {
+        out += value.strBefore;
         AppendJsStringContent(out, fields[value.nField]);
     }
     out += bLast ? kLastElementClose : kElementClose;
@@ -67,19 +79,21 @@ void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSe
 // with each row's text in order. The room reserved may exceed the text by the left-out fields;
 // pages never written are never touched.
 template <class ForEachRow>
-void AppendTextRows(std::u16string& out, const ForEachRow& forEachRow, char16_t chSeparator, size_t nRoomAfter)
+void AppendTextRows(std::u16string& out, const ForEachRow& forEachRow, char16_t chSeparator, size_t nRoomAfter,
+                    const std::vector<CEventProperty>& properties)
 {
+    const CElementTexts texts(properties);
     size_t nRows = 0;
     size_t nLength = out.size() + kArrayOpen.size() + kArrayClose.size() + nRoomAfter;
     forEachRow([&](std::u16string_view svRow) {
         ++nRows;
-        nLength += ElementRoom(svRow);
+        nLength += ElementRoom(svRow, texts);
     });
     out.reserve(nLength);
     AdviseLargeBuffer(&out[0], out.capacity() * sizeof(char16_t));
     out += kArrayOpen;
     size_t nRow = 0;
-    forEachRow([&](std::u16string_view svRow) { AppendElement(out, svRow, chSeparator, ++nRow == nRows); });
+    forEachRow([&](std::u16string_view svRow) { AppendElement(out, svRow, chSeparator, ++nRow == nRows, texts); });
     out += kArrayClose;
 }
 
@@ -180,7 +194,7 @@ class CBlockWriter {
 public:
     using Unit = typename Values::Unit;
 
-    explicit CBlockWriter(const Values& values) : m_values(values)
+    CBlockWriter(const Values& values, const CElementTexts& texts) : m_values(values), m_texts(texts)
     {
         // Special units for the values' blocks; without a short list every unit is looked at alone.
         m_bBlocks = true;
@@ -205,8 +219,7 @@ public:
             for (int b = 0x80; b < 0x100; ++b) m_bCountByBlocks = m_bCountByBlocks && JsStringEscape(values.table[b]) == nullptr;
         // The escapes of the first 256 units, so that a value's units are written without a call.
         for (int c = 0; c < 256; ++c) m_escapes[c] = JsStringEscape(static_cast<char16_t>(c));
-        for (const CPropertyValue& value : kPropertyValues) m_nElementUnits += value.svBefore.size();
-        m_nElementUnits += std::max(kElementClose.size(), kLastElementClose.size());
+        m_nElementUnits = texts.nBeforeUnits + std::max(kElementClose.size(), kLastElementClose.size());
     }
 
     // First pass over [p, p + n): counts line ends and what escapes add.
@@ -229,8 +242,8 @@ public:
     // Second pass: one row's element.
     void Row(const CEventRowFields<Unit>& row, CStage& stage)
     {
-        for (const CPropertyValue& value : kPropertyValues) {
-            stage.Put(value.svBefore);
+        for (const CPropertyValue& value : m_texts.values) {
+            stage.Put(value.strBefore);
             const size_t nStart = row.starts[value.nField];
             Value(row.pUnits + nStart, row.ends[value.nField] - nStart, stage);
         }
@@ -345,6 +358,7 @@ private:
     }
 
     const Values m_values;
+    const CElementTexts& m_texts;
     const char16_t* m_escapes[256];  // the escape of each of the first 256 units, or null
     CUnitSet<Unit> m_special;  // units a value's block is searched for
     CUnitSet<Unit> m_counted;  // units the first pass counts: those and LF
@@ -373,26 +387,30 @@ CByteValues ByteValues(const CByteDecoding& decoding)
 
 }  // namespace
 
-// The writer of each unit width, made at its first call, and the stage once the text is allocated.
+// The elements' fixed texts, the writer of each unit width, made at its first call, and the
+// stage once the text is allocated.
 struct CEventArrayWriter::CState {
+    explicit CState(const std::vector<CEventProperty>& properties) : texts(properties) {}
+
+    const CElementTexts texts;
     std::unique_ptr<CBlockWriter<CByteValues>> pBytes;
     std::unique_ptr<CBlockWriter<CUtf16Values>> pUnits;
     std::unique_ptr<CStage> pStage;
 
     CBlockWriter<CByteValues>& Bytes(const CByteDecoding& decoding)
     {
-        if (!pBytes) pBytes = std::make_unique<CBlockWriter<CByteValues>>(ByteValues(decoding));
+        if (!pBytes) pBytes = std::make_unique<CBlockWriter<CByteValues>>(ByteValues(decoding), texts);
         return *pBytes;
     }
     CBlockWriter<CUtf16Values>& Units()
     {
-        if (!pUnits) pUnits = std::make_unique<CBlockWriter<CUtf16Values>>(CUtf16Values());
+        if (!pUnits) pUnits = std::make_unique<CBlockWriter<CUtf16Values>>(CUtf16Values(), texts);
         return *pUnits;
     }
 };
 
-CEventArrayWriter::CEventArrayWriter(std::u16string& out, size_t nRoomAfter)
-    : m_out(out), m_nStart(out.size()), m_nRoomAfter(nRoomAfter)
+CEventArrayWriter::CEventArrayWriter(std::u16string& out, size_t nRoomAfter, const std::vector<CEventProperty>& properties)
+    : m_out(out), m_nStart(out.size()), m_nRoomAfter(nRoomAfter), m_pState(std::make_unique<CState>(properties))
 {
 }
 
@@ -400,19 +418,13 @@ CEventArrayWriter::~CEventArrayWriter() = default;
 
 void CEventArrayWriter::CountBytes(const unsigned char* p, size_t n, const CByteDecoding& decoding)
 {
-    if (!m_pState) m_pState = std::make_unique<CState>();
     m_pState->Bytes(decoding).Count(p, n);
 }
 
-void CEventArrayWriter::CountUnits(const char16_t* p, size_t n)
-{
-    if (!m_pState) m_pState = std::make_unique<CState>();
-    m_pState->Units().Count(p, n);
-}
+void CEventArrayWriter::CountUnits(const char16_t* p, size_t n) { m_pState->Units().Count(p, n); }
 
 bool CEventArrayWriter::TakeRows()
 {
-    if (!m_pState) m_pState = std::make_unique<CState>();
     CState& state = *m_pState;
     size_t nCounted = 0;
     if (state.pBytes) nCounted += state.pBytes->Room();
@@ -429,17 +441,17 @@ bool CEventArrayWriter::TakeRows()
 
 void CEventArrayWriter::RowOfBytes(const CEventRowFields<unsigned char>& row, const CByteDecoding& decoding)
 {
-    if (m_pState && m_pState->pStage) m_pState->Bytes(decoding).Row(row, *m_pState->pStage);
+    if (m_pState->pStage) m_pState->Bytes(decoding).Row(row, *m_pState->pStage);
 }
 
 void CEventArrayWriter::RowOfUnits(const CEventRowFields<char16_t>& row)
 {
-    if (m_pState && m_pState->pStage) m_pState->Units().Row(row, *m_pState->pStage);
+    if (m_pState->pStage) m_pState->Units().Row(row, *m_pState->pStage);
 }
 
 void CEventArrayWriter::Finish(bool bWhole)
 {
-    if (!bWhole || !m_pState || !m_pState->pStage) {
+    if (!bWhole || !m_pState->pStage) {
         m_out.resize(m_nStart);
         m_out += kArrayOpen;
         m_out += kArrayClose;
@@ -455,23 +467,32 @@ void CEventArrayWriter::Finish(bool bWhole)
     m_out += kArrayClose;
 }
 
-void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t chSeparator, std::u16string_view svAfter)
+const std::vector<CEventProperty>& PlainEventProperties()
+{
+    static const std::vector<CEventProperty> kProperties = {
+        {u"title", 0}, {u"description", 7}, {u"date", 1}, {u"starttime", 2}, {u"endtime", 4}, {u"url", 6},
+    };
+    return kProperties;
+}
+
+void AppendEventsArray(std::u16string& out, const CStringArray& rows, char16_t chSeparator, std::u16string_view svAfter,
+                       const std::vector<CEventProperty>& properties)
 {
     auto forEachRow = [&rows](const auto& visit) {
         for (const CString& strRow : rows) visit(strRow.View());
     };
-    AppendTextRows(out, forEachRow, chSeparator, svAfter.size());
+    AppendTextRows(out, forEachRow, chSeparator, svAfter.size(), properties);
 }
 
 void AppendEventsArray(std::u16string& out, const CLocalEventRows* pRows, char16_t chSeparator,
-                       std::u16string_view svAfter)
+                       std::u16string_view svAfter, const std::vector<CEventProperty>& properties)
 {
     if (!pRows) {
-        AppendEventsArray(out, CStringArray(), chSeparator, svAfter);
+        AppendEventsArray(out, CStringArray(), chSeparator, svAfter, properties);
         return;
     }
     {
-        CEventArrayWriter writer(out, svAfter.size());
+        CEventArrayWriter writer(out, svAfter.size(), properties);
         ERowWalk eWalk = pRows->WalkInto(writer, chSeparator);
         if (eWalk != ERowWalk::kTextsOnly) {
             writer.Finish(eWalk == ERowWalk::kWalked);
@@ -481,5 +502,5 @@ void AppendEventsArray(std::u16string& out, const CLocalEventRows* pRows, char16
     // Decoded one row at a time as they are written: a large file's rows are never all held at
     // once beside the script.
     auto forEachRow = [pRows](const auto& visit) { pRows->ForEach(visit); };
-    AppendTextRows(out, forEachRow, chSeparator, svAfter.size());
+    AppendTextRows(out, forEachRow, chSeparator, svAfter.size(), properties);
 }

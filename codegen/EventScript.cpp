@@ -7,44 +7,23 @@
 // whose date cannot be read, sorts an unreadable start time as the start of its day, and writes
 // event texts and name lists into the table as text (the URL as an attribute value, and never
 // as a link when its scheme runs script or embeds data).
+//
+// A page whose extra text holds options the browser implements takes the options path instead
+// (OptionsScript.cpp): more properties in the array and a script of its own after it.
 #include <new>
 #include <string_view>
 
 #include "codegen/EventScript.h"
 
 #include "codegen/EventArrayWriter.h"
-#include "codegen/ScriptEscaping.h"
+#include "codegen/NameArrays.h"
+#include "codegen/OptionsScript.h"
 #include "codegen/ServerBlocks.h"
 #include "core/DataSourceKind.h"
 #include "core/EventRows.h"
+#include "core/PageOptions.h"
 
 namespace {
-
-// One line "   var NAME = [...];" from a comma-separated setting: pieces trimmed, empty ones
-// skipped, a comma before every piece but piece number 0.
-void AppendNameArray(CString& s, const char16_t* pszName, const CString& strNames)
-{
-    s += u"   var ";
-    s += pszName;
-    s += u" = [";
-    int nPiece = 0;
-    int nStart = 0;
-    for (;;) {
-        int nComma = strNames.Find(u',', nStart);
-        CString strPiece = nComma < 0 ? strNames.Mid(nStart) : strNames.Mid(nStart, nComma - nStart);
-        strPiece.Trim();
-        if (!strPiece.IsEmpty()) {
-            if (nPiece != 0) s += u',';
-            s += u'\'';
-            AppendJsStringContent(s.Str(), strPiece.View());
-            s += u'\'';
-        }
-        if (nComma < 0) break;
-        nStart = nComma + 1;
-        ++nPiece;
-    }
-    s += u"];\r\n";
-}
 
 // Everything after the events declaration: name arrays, helpers, sort, grouping, rendering, closing.
 CString ScriptTail(const CString& strMonthNames, const CString& strDayNames)
@@ -221,7 +200,13 @@ CString ScriptTail(const CString& strMonthNames, const CString& strDayNames)
 
 CString EventScript(const CSettings& settings, const CLocalEventRows* pRows)
 {
-    CString strTail = ScriptTail(settings.m_strMonthNames, settings.m_strDayNames);
+    // Options the browser implements take the options path (OptionsScript.cpp): its own array
+    // properties and script after them.
+    const CPageOptions options = CPageOptions::Parse(settings.m_strExtra);
+    const bool bOptions = TakesOptionsPath(options);
+    const std::vector<CEventProperty> properties = bOptions ? OptionsEventProperties(options) : PlainEventProperties();
+    CString strTail = bOptions ? OptionsScriptTail(settings, options)
+                               : ScriptTail(settings.m_strMonthNames, settings.m_strDayNames);
     CString s;
     s += u"<SCRIPT type=\"text/javascript\">\r\n";
     s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
@@ -230,16 +215,16 @@ CString EventScript(const CSettings& settings, const CLocalEventRows* pRows)
     try {
         switch (settings.m_nDataSource) {
         case DS_NONE:
-            AppendEventsArray(s.Str(), settings.m_events, u'|', strTail.View());
+            AppendEventsArray(s.Str(), settings.m_events, u'|', strTail.View(), properties);
             break;
         case DS_CSV_LOCAL: {
             // The lines as ReadCsvLines gives them, cut at the first character of the separator.
             char16_t chSeparator = settings.m_strSeparator.IsEmpty() ? u',' : settings.m_strSeparator.GetAt(0);
-            AppendEventsArray(s.Str(), pRows, chSeparator, strTail.View());
+            AppendEventsArray(s.Str(), pRows, chSeparator, strTail.View(), properties);
             break;
         }
         case DS_ACCESS_LOCAL:
-            AppendEventsArray(s.Str(), pRows, u';', strTail.View());
+            AppendEventsArray(s.Str(), pRows, u';', strTail.View(), properties);
             break;
         case DS_CSV_ONLINE:
         case DS_MYSQL_ONLINE:

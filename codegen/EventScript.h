@@ -10,4 +10,6 @@
 // that cannot be read give none), or the PHP block that reads them on the web server for the
 // server-side kinds; a kind this version does not know gives none. When memory runs out
 // while the rows are written, the script holds no events and still works.
+// With options the browser implements (CPageOptions of m_strExtra), the array and the script
+// after it are those of the options path (OptionsScript.h); without, every byte is as before.
 CString EventScript(const CSettings& settings, const CLocalEventRows* pRows);

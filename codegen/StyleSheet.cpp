@@ -1,6 +1,8 @@
 // The style sheet scoped to the object's element.
 #include "codegen/StyleSheet.h"
 
+#include "codegen/OptionsScript.h"
+#include "codegen/OptionsStyleSheet.h"
 #include "codegen/ScriptEscaping.h"
 
 #include "core/TextFunctions.h"
@@ -151,5 +153,6 @@ CString ScopedStyleSheet(const CSettings& settings)
     s += u"   color: inherit;\r\n";
     s += u"   text-decoration: underline;\r\n";
     s += u"}\r\n";
+    if (TakesOptionsPath(settings)) s += OptionsStyleRules();
     return s;
 }

@@ -10,6 +10,7 @@
 #include "core/DataSourceKind.h"
 #include "core/StoredSettings.h"
 #include "core/TextFunctions.h"
+#include "host/BlockOptions.h"
 #include "host/CommandLine.h"
 #include "platform/NumberText.h"
 
@@ -241,11 +242,12 @@ std::string ShowSettings(const CSettings& settings)
     VisitStoredSettings(settings, [&out](const char* pszName, const auto& member, EStoredType type) {
         Show(out, pszName, member, type);
     });
-    return out;
+    return out + ShowOptions(settings);
 }
 
 bool ApplyAssignment(CSettings& settings, const std::string& strAssignment, std::string& rError)
 {
+    if (IsOptionAssignment(strAssignment)) return ApplyOptionAssignment(settings, strAssignment, rError);
     CAssignment a;
     if (!ParseAssignment(strAssignment, a, rError)) return false;
     bool bFound = false, bOk = false;

@@ -9,6 +9,7 @@
 //   m_breakpointData=           empties the breakpoint table
 //   m_breakpointData[KEY]=VALUE adds the entry or replaces its value
 //   m_breakpointData-=KEY       removes the entry
+//   options.KEY=VALUE   sets a page option in m_strExtra (host/BlockOptions.h)
 // Colours are #RRGGBB or a number (decimal or 0x hexadecimal) holding 0x00BBGGRR.
 #pragma once
 
@@ -17,11 +18,13 @@
 #include "core/Settings.h"
 
 // Every stored setting, one line each, in block order, as NAME=VALUE (the
-// list and the table: a line with their size, then one line per element).
+// list and the table: a line with their size, then one line per element), then
+// the page options of m_strExtra as options.KEY=VALUE lines (ShowOptions).
 // Text is as TerminalText writes it: UTF-8, the backslash doubled, controls escaped.
 std::string ShowSettings(const CSettings& settings);
-// Applies one assignment. False with a message (and the settings unchanged) for
-// an unknown or unstored name, a bad value or an operation the setting lacks.
+// Applies one assignment (a page option's through ApplyOptionAssignment). False
+// with a message (and the settings unchanged) for an unknown or unstored name, a
+// bad value or an operation the setting lacks.
 bool ApplyAssignment(CSettings& settings, const std::string& strAssignment, std::string& rError);
 // The stored settings' names and kinds, one per line, for help texts.
 std::string DescribeSettings(const CSettings& anySettings);

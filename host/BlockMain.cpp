@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "host/BlockEdit.h"
 #include "host/BlockFile.h"
+#include "host/BlockOptions.h"
 #include "host/CommandLine.h"
 #include "host/HostPlatform.h"
 
@@ -39,6 +40,9 @@ const char kShowHelp[] =
     "  m_events[N]=RECORD   m_breakpointData[KEY]=VALUE\n"
     "The table shows the entries the block holds; an object restored from the block\n"
     "also keeps its construction entry -1 (font size 10) when the block lacks it.\n"
+    "Then the page options that m_strExtra holds, one per line in their order as\n"
+    "options.KEY=VALUE, each value decoded (keys this version does not know too);\n"
+    "none when m_strExtra holds no options or a text that is not ours.\n"
     "A damaged block, or bytes after the block, fail with exit code 1.\n";
 
 const char kSetHelpHead[] =
@@ -53,11 +57,18 @@ const char kSetHelpHead[] =
     "  m_breakpointData=           empty the breakpoint table\n"
     "  m_breakpointData[KEY]=VALUE add an entry or replace its value\n"
     "  m_breakpointData-=KEY       remove an entry\n"
+    "  options.KEY=VALUE           set a page option in m_strExtra (its default removes it)\n"
     "Colours are #RRGGBB or a number (decimal or 0x hexadecimal, laid out 0x00BBGGRR).\n"
     "An event record is up to eight fields joined by '|': title, date (YYYY-MM-DD),\n"
     "start time, end date, end time, colour (#RRGGBB), URL, description.\n\n"
-    "Example: ordalen-block set ev.blk m_nDataSource=0 m_strDataFile=/data/events.csv\n\n"
+    "Example: ordalen-block set ev.blk m_nDataSource=0 m_strDataFile=/data/events.csv\n"
+    "         ordalen-block set ev.blk options.upcoming=1 options.limit=5 'options.empty=No events'\n\n"
     "The stored settings, in block order:\n";
+
+const char kSetHelpOptions[] =
+    "\nThe page options, kept in m_strExtra as 'ordalen:1?KEY=VALUE&...' (m_strExtra=TEXT\n"
+    "still sets the whole text; options of keys this version does not know are kept; a\n"
+    "text that does not begin with 'ordalen:1?' is not ours and refuses every option):\n";
 
 int Fail(const std::string& strMessage, int nCode) { return PrintError("ordalen-block", strMessage, nCode); }
 
@@ -133,6 +144,8 @@ int main(int argc, char** argv)
             else {
                 std::fputs(kSetHelpHead, stdout);
                 std::fputs(DescribeSettings(DefaultSettings()).c_str(), stdout);
+                std::fputs(kSetHelpOptions, stdout);
+                std::fputs(DescribeOptions().c_str(), stdout);
             }
             return EXIT_DONE;
         }

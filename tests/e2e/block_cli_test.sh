@@ -77,6 +77,40 @@ expect_exit 0 "show cleared" "$ORDALEN_BLOCK" show "$work/before.blk"
 expect_contains "$work/out.txt" "m_events (0 records)" "emptied event list"
 expect_contains "$work/out.txt" "m_breakpointData (0 entries)" "emptied table"
 
+# Page options: set through the option table into m_strExtra, shown decoded after the stored
+# settings, refused with exit code 2 and the file left as it was; pairs of unknown keys survive a
+# set of another key, and an extra text that is not ours refuses every option and keeps its bytes.
+expect_exit 0 "set --help lists the options" "$ORDALEN_BLOCK" set --help
+expect_contains "$work/out.txt" "  options.limit        a whole number from 0 to 100000; default 0" "help of a number option"
+expect_contains "$work/out.txt" "  options.clock        one of \"\", \"12\" or \"24\"; default \"\"" "help of a choice"
+"$ORDALEN_BLOCK" new "$work/opt.blk"
+expect_exit 0 "set options" "$ORDALEN_BLOCK" set "$work/opt.blk" options.upcoming=1 options.limit=5 'options.empty=No events & more'
+expect_exit 0 "show options" "$ORDALEN_BLOCK" show "$work/opt.blk"
+tail -3 "$work/out.txt" >"$work/opt-lines.txt"
+printf 'options.upcoming=1\noptions.limit=5\noptions.empty=No events & more\n' | cmp -s - "$work/opt-lines.txt" ||
+    fail "show does not end with the options set: $(cat "$work/opt-lines.txt")"
+expect_contains "$work/out.txt" "m_strExtra=ordalen:1?upcoming=1&limit=5&empty=No%20events%20%26%20more" "options in the extra text"
+cp "$work/opt.blk" "$work/opt-before.blk"
+for bad in options.limit=100001 options.limit=-1 options.upcoming=yes options.clock=13 options.nope=1 options.limit+=1; do
+    expect_exit 2 "set $bad" "$ORDALEN_BLOCK" set "$work/opt.blk" options.colour=1 "$bad"
+    key=${bad%%[=+]*}
+    expect_contains "$work/err.txt" "$key" "the message for $bad names the key"
+    cmp -s "$work/opt.blk" "$work/opt-before.blk" || fail "set $bad changed the file"
+done
+expect_contains "$work/err.txt" "options.limit holds one value" "an operation other than ="
+expect_exit 0 "unknown keys in the extra text" "$ORDALEN_BLOCK" set "$work/opt.blk" 'm_strExtra=ordalen:1?future=x%20y&limit=5'
+expect_exit 0 "set another key" "$ORDALEN_BLOCK" set "$work/opt.blk" options.range=1
+expect_exit 0 "show unknown keys" "$ORDALEN_BLOCK" show "$work/opt.blk"
+expect_contains "$work/out.txt" "m_strExtra=ordalen:1?future=x%20y&limit=5&range=1" "an unknown pair kept through a set"
+expect_contains "$work/out.txt" "options.future=x y" "an unknown key shown"
+expect_exit 0 "a foreign extra text" "$ORDALEN_BLOCK" set "$work/opt.blk" 'm_strExtra=theirs?upcoming=0'
+cp "$work/opt.blk" "$work/opt-foreign.blk"
+expect_exit 2 "an option on a foreign extra text" "$ORDALEN_BLOCK" set "$work/opt.blk" options.upcoming=1
+expect_contains "$work/err.txt" "m_strExtra holds a text that is not page options" "the message for a foreign extra text"
+cmp -s "$work/opt.blk" "$work/opt-foreign.blk" || fail "an option changed a foreign extra text"
+expect_exit 0 "show a foreign extra text" "$ORDALEN_BLOCK" show "$work/opt.blk"
+if grep -q '^options\.' "$work/out.txt"; then fail "show lists options of a foreign extra text"; fi
+
 # Damaged blocks are refused, not half loaded.
 head -c 700 "$blk" >"$work/cut.blk"
 expect_exit 1 "show of a cut block" "$ORDALEN_BLOCK" show "$work/cut.blk"

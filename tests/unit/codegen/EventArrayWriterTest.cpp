@@ -15,12 +15,13 @@ namespace {
 const size_t kBlockBytes = 16;
 
 // The rows written from their texts: the page code's own path for the hand-edited list.
-std::u16string FromTexts(const std::vector<std::u16string>& rows, char16_t chSeparator)
+std::u16string FromTexts(const std::vector<std::u16string>& rows, char16_t chSeparator,
+                         const std::vector<CEventProperty>& properties = PlainEventProperties())
 {
     CStringArray texts;
     for (const std::u16string& row : rows) texts.Add(CString(row));
     std::u16string out = u"before\n";
-    AppendEventsArray(out, texts, chSeparator, u"");
+    AppendEventsArray(out, texts, chSeparator, u"", properties);
     return out;
 }
 
@@ -72,11 +73,12 @@ struct CWritten {
     bool bOneAllocation = false;  // the text never moved after that
 };
 
-CWritten WriteUnits(const std::vector<std::u16string>& rows, char16_t chSeparator, size_t nPiece = 0)
+CWritten WriteUnits(const std::vector<std::u16string>& rows, char16_t chSeparator, size_t nPiece = 0,
+                    const std::vector<CEventProperty>& properties = PlainEventProperties())
 {
     CWritten written;
     written.out = u"before\n";
-    CEventArrayWriter writer(written.out, 0);
+    CEventArrayWriter writer(written.out, 0, properties);
     const std::u16string text = JoinedText(rows);
     if (nPiece == 0) nPiece = text.size() + 1;
     for (size_t i = 0; i == 0 || i < text.size(); i += nPiece) writer.CountUnits(text.data() + i, std::min(nPiece, text.size() - i));
@@ -91,11 +93,12 @@ CWritten WriteUnits(const std::vector<std::u16string>& rows, char16_t chSeparato
 
 using CBytes = std::basic_string<unsigned char>;
 
-CWritten WriteBytes(const std::vector<CBytes>& rows, const CByteDecoding& decoding, unsigned char separator, size_t nPiece = 0)
+CWritten WriteBytes(const std::vector<CBytes>& rows, const CByteDecoding& decoding, unsigned char separator, size_t nPiece = 0,
+                    const std::vector<CEventProperty>& properties = PlainEventProperties())
 {
     CWritten written;
     written.out = u"before\n";
-    CEventArrayWriter writer(written.out, 0);
+    CEventArrayWriter writer(written.out, 0, properties);
     const CBytes text = JoinedText(rows);
     if (nPiece == 0) nPiece = text.size() + 1;
     for (size_t i = 0; i == 0 || i < text.size(); i += nPiece) writer.CountBytes(text.data() + i, std::min(nPiece, text.size() - i), decoding);
@@ -266,6 +269,36 @@ TEST(EventArrayWriter, RoomIsTheSameWhateverThePiecesTheTextComesIn)
             EXPECT_EQ(WriteUnits(rows16, u';', nPiece).nCapacity, whole16.nCapacity) << "UTF-16, pieces of " << nPiece;
         }
     }
+}
+
+// A list of properties of its own: each element holds those fields in that order, the same from
+// rows as texts and from rows handed over cut in either width, in the room counted once. Every
+// field of the row is taken (the options path adds the end date and the colour).
+TEST(EventArrayWriter, ElementsHoldTheFieldsOfTheirPropertyList)
+{
+    const std::vector<CEventProperty> properties = {{u"url", 6},   {u"enddate", 3},     {u"color", 5},  {u"title", 0},
+                                                    {u"date", 1},  {u"description", 7}, {u"start", 2}, {u"end", 4}};
+    const std::vector<std::u16string> rows = {u"T\u00E9;2024-01-01;9:00;2024-01-02;10:00;#FF0000;https://e/?a='1';<d>",
+                                              u"short"};
+    const std::u16string expected =
+        u"before\n   var events = [\r\n"
+        u"   {\r\n      url: 'https://e/?a=\\'1\\'',\r\n      enddate: '2024-01-02',\r\n      color: '#FF0000',\r\n"
+        u"      title: 'T\u00E9',\r\n      date: '2024-01-01',\r\n      description: '\\x3Cd>',\r\n      start: '9:00',\r\n"
+        u"      end: '10:00'\r\n   },\r\n"
+        u"   {\r\n      url: '',\r\n      enddate: '',\r\n      color: '',\r\n      title: 'short',\r\n      date: '',\r\n"
+        u"      description: '',\r\n      start: '',\r\n      end: ''\r\n   }\r\n"
+        u"   ];\r\n";
+    EXPECT_EQ(FromTexts(rows, u';', properties), expected);
+    ExpectWritten(WriteUnits(rows, u';', 0, properties), expected, "UTF-16");
+    std::vector<CBytes> rows8;
+    for (const std::u16string& row : rows) {
+        CBytes bytes;
+        for (char16_t ch : row) bytes += static_cast<unsigned char>(ch);
+        rows8.push_back(bytes);
+    }
+    CByteDecoding latin1;
+    for (int b = 0; b < 256; ++b) latin1.table[b] = static_cast<char16_t>(b);
+    ExpectWritten(WriteBytes(rows8, latin1, ';', 0, properties), expected, "8-bit");
 }
 
 TEST(EventArrayWriter, NoRowsGiveAnEmptyArray)

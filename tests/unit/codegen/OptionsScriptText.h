@@ -1,0 +1,312 @@
+// The options path's fixed script as the tests compare it: a copy of what follows the options'
+// declaration, kept here so that any change to the page's script shows as a failing test.
+#pragma once
+
+#include <string_view>
+
+#include "platform/String.h"
+#include "tests/unit/codegen/ScriptText.h"
+
+namespace OptionsScriptText {
+
+// The script from the first helper to the end of the table's filling, its lines ending in LF.
+inline constexpr char16_t kBodyLf[] = uR"JS(   function escapeHtml(text)
+   {
+      return String(text == null ? '' : text).replace(/[&<>"']/g, function(ch)
+      {
+         return '&#' + ch.charCodeAt(0) + ';';
+      });
+   }
+   function isLinkable(url)
+   {
+      let scheme = String(url).replace(/[\t\n\r]/g, '').replace(/^[\x00-\x20]+/, '').split(':')[0].toLowerCase();
+      return scheme !== 'javascript' && scheme !== 'vbscript' && scheme !== 'data';
+   }
+   // A value of an event as text: missing is the empty text, a number its decimal text, and
+   // anything else (an object, whose conversion to text could throw) null.
+   function textOf(value)
+   {
+      if (typeof value === 'string')
+      {
+         return value;
+      }
+      if (value == null)
+      {
+         return '';
+      }
+      return typeof value === 'number' ? String(value) : null;
+   }
+   // Days since 1970-01-01 of a date of the Gregorian calendar (a day past the end of its month
+   // runs on into the next), and the date of such a day number.
+   function dayNumber(year, month, day)
+   {
+      var y = month <= 2 ? year - 1 : year;
+      var era = Math.floor(y / 400);
+      var yearOfEra = y - era * 400;
+      var dayOfYear = Math.floor((153 * (month > 2 ? month - 3 : month + 9) + 2) / 5) + day - 1;
+      return era * 146097 + yearOfEra * 365 + Math.floor(yearOfEra / 4) - Math.floor(yearOfEra / 100) + dayOfYear - 719468;
+   }
+   function dateOfDay(days)
+   {
+      var z = days + 719468;
+      var era = Math.floor(z / 146097);
+      var dayOfEra = z - era * 146097;
+      var yearOfEra = Math.floor((dayOfEra - Math.floor(dayOfEra / 1460) + Math.floor(dayOfEra / 36524) - Math.floor(dayOfEra / 146096)) / 365);
+      var dayOfYear = dayOfEra - (365 * yearOfEra + Math.floor(yearOfEra / 4) - Math.floor(yearOfEra / 100));
+      var m = Math.floor((5 * dayOfYear + 2) / 153);
+      var month = m < 10 ? m + 3 : m - 9;
+      return { year: yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month: month, day: dayOfYear - Math.floor((153 * m + 2) / 5) + 1 };
+   }
+   // The day number of a date, or NaN when it cannot be read: YYYY-MM-DD here, any other text
+   // as the browser reads it, alone and with a time of day, as the page without options does.
+   function dayOf(text)
+   {
+      var parts = /^(\d{4})-(\d\d)-(\d\d)$/.exec(text);
+      if (parts)
+      {
+         var month = +parts[2];
+         var day = +parts[3];
+         return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? dayNumber(+parts[1], month, day) : NaN;
+      }
+      var dateTime = new Date(text + 'T00:00:00');
+      if (text === '' || isNaN(dateTime) || isNaN(new Date(text)))
+      {
+         return NaN;
+      }
+      return dayNumber(dateTime.getFullYear(), dateTime.getMonth() + 1, dateTime.getDate());
+   }
+   // Minutes after midnight of a time as typed (9:00, 14:30, 2:30 PM, 12:05 am, with or
+   // without seconds), or -1 for a text that is no time.
+   function minutesOf(text)
+   {
+      var parts = /^\s*(\d{1,2}):([0-5]\d)(?::[0-5]\d)?\s*([AaPp][Mm])?\s*$/.exec(text);
+      if (!parts)
+      {
+         return -1;
+      }
+      var hours = +parts[1];
+      if (parts[3])
+      {
+         if (hours < 1 || hours > 12)
+         {
+            return -1;
+         }
+         hours = hours % 12 + (parts[3][0] === 'P' || parts[3][0] === 'p' ? 12 : 0);
+      }
+      else if (hours > 23)
+      {
+         return -1;
+      }
+      return hours * 60 + +parts[2];
+   }
+   // A time on the clock of the options, or as typed without one or when it is no time.
+   function clockText(text, minutes)
+   {
+      if (minutes < 0 || options.clock === '')
+      {
+         return text;
+      }
+      var hours = Math.floor(minutes / 60);
+      var rest = (minutes % 60 < 10 ? ':0' : ':') + minutes % 60;
+      if (options.clock === '24')
+      {
+         return (hours < 10 ? '0' : '') + hours + rest;
+      }
+      return (hours % 12 === 0 ? 12 : hours % 12) + rest + (hours < 12 ? ' AM' : ' PM');
+   }
+   // The present moment in minutes since 1970-01-01 on the events' clock: the wall clock of the
+   // zone of the options (through Intl), or the visitor's own without a zone or when the browser
+   // does not know it.
+   function presentMinute()
+   {
+      var now = new Date();
+      if (options.zone !== '')
+      {
+         try
+         {
+            var parts = new Intl.DateTimeFormat('en-US', { timeZone: options.zone, hourCycle: 'h23', year: 'numeric',
+               month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric' }).formatToParts(now);
+            var fields = {};
+            for (var i = 0; i < parts.length; i++)
+            {
+               fields[parts[i].type] = parts[i].value;
+            }
+            var minute = dayNumber(+fields.year, +fields.month, +fields.day) * 1440 + (+fields.hour % 24) * 60 + +fields.minute;
+            if (!isNaN(minute))
+            {
+               return minute;
+            }
+         }
+         catch (error)
+         {
+            // A zone the browser does not know (a RangeError): the visitor's clock.
+         }
+      }
+      return dayNumber(now.getFullYear(), now.getMonth() + 1, now.getDate()) * 1440 + now.getHours() * 60 + now.getMinutes();
+   }
+   // The names of a day's month and weekday: from the lists of the settings, else the browser's.
+   var monthFormat = monthNames ? null : new Intl.DateTimeFormat('default', { month: 'short' });
+   var dayFormat = dayNames ? null : new Intl.DateTimeFormat('default', { weekday: 'long' });
+   function localDate(date)
+   {
+      var dateTime = new Date(2000, 0, 1);
+      dateTime.setFullYear(date.year, date.month - 1, date.day);
+      return dateTime;
+   }
+   function monthName(date)
+   {
+      return monthNames ? monthNames[date.month - 1] : monthFormat.format(localDate(date)).toUpperCase();
+   }
+   function dayName(days, date)
+   {
+      return dayNames ? dayNames[((days + 4) % 7 + 7) % 7] : dayFormat.format(localDate(date));
+   }
+   // Each event that can be shown, with its sort key (its day and minute, an unreadable start
+   // time as the start of its day) and, for upcoming events only, left out once it has ended.
+   var present = options.upcoming ? presentMinute() : 0;
+   var shown = [];
+   for (var i = 0; i < events.length; i++)
+   {
+      var event = events[i];
+      if (!event || typeof event !== 'object')
+      {
+         continue;
+      }
+      var title = textOf(event.title);
+      var date = textOf(event.date);
+      var starttime = textOf(event.starttime);
+      var endtime = textOf(event.endtime);
+      var url = textOf(event.url);
+      if (title === null || date === null || starttime === null || endtime === null || url === null)
+      {
+         continue;
+      }
+      var day = dayOf(date);
+      if (isNaN(day))
+      {
+         continue;
+      }
+      var start = minutesOf(starttime);
+      var end = endtime === '' ? -1 : minutesOf(endtime);
+      var key = day * 1440 + (start < 0 ? 0 : start);
+      var enddate = options.upcoming || options.range ? textOf(event.enddate) : '';
+      var endDay = enddate ? dayOf(enddate) : NaN;
+      if (options.upcoming)
+      {
+         // The end: the end date and time, the start date and end time, the end of the end date
+         // or of the start date; an end before the start is the end time of the start date when
+         // that is after the start, else the end of the start date.
+         var last = isNaN(endDay) ? day : endDay;
+         var ends = end >= 0 ? last * 1440 + end : (last + 1) * 1440;
+         if (ends < key)
+         {
+            ends = end >= 0 && day * 1440 + end > key ? day * 1440 + end : (day + 1) * 1440;
+         }
+         if (ends <= present)
+         {
+            continue;
+         }
+      }
+      shown.push({ key: key, day: day, start: start, end: end, endDay: endDay, title: title, starttime: starttime,
+         endtime: endtime, url: url, description: options.description ? textOf(event.description) : '',
+         color: options.colour ? textOf(event.color) : '' });
+   }
+   shown.sort(function(a, b)
+   {
+      return a.key - b.key;
+   });
+   if (options.limit > 0 && shown.length > options.limit)
+   {
+      shown.length = options.limit;
+   }
+   // The rows in one pass: a date cell spanning each day's events, then each event's time and title.
+   var html = '';
+   for (var i = 0; i < shown.length;)
+   {
+      var day = shown[i].day;
+      var next = i + 1;
+      while (next < shown.length && shown[next].day === day)
+      {
+         next++;
+      }
+      var group = dateOfDay(day);
+      html += '<tr><td class="date" rowspan="' + (next - i) + '"><div class="dayofmonth">' + group.day +
+         '</div><div class="dayofweek">' + escapeHtml(dayName(day, group)) + '</div><div class="monthyear">' +
+         escapeHtml(monthName(group)) + ', ' + group.year + '</div></td>';
+      for (; i < next; i++)
+      {
+         var item = shown[i];
+         var time;
+         if (options.allday !== '' && !/\S/.test(item.starttime))
+         {
+            time = options.allday;
+         }
+         else
+         {
+            time = clockText(item.starttime, item.start);
+            var until = item.endtime ? clockText(item.endtime, item.end) : '';
+            if (options.range && item.endDay > item.day)
+            {
+               var endDate = dateOfDay(item.endDay);
+               until = endDate.day + ' ' + (monthName(endDate) || '') + (until ? ' ' + until : '');
+            }
+            if (until)
+            {
+               time += ' - ' + until;
+            }
+         }
+         html += '<td class="time">' + escapeHtml(time) + '</td><td>';
+         if (item.color && /^#[0-9A-Fa-f]{6}$/.test(item.color))
+         {
+            html += '<span class="colour" style="background-color: ' + item.color + '" aria-hidden="true"></span>';
+         }
+         if (item.url && isLinkable(item.url))
+         {
+            html += '<a href="' + escapeHtml(item.url) + '">' + escapeHtml(item.title) + '</a>';
+         }
+         else
+         {
+            html += escapeHtml(item.title);
+         }
+         if (item.description && /\S/.test(item.description))
+         {
+            html += '<div class="description">' + escapeHtml(item.description).replace(/\r\n|[\r\n]/g, '<br>') + '</div>';
+         }
+         html += '</td></tr>';
+         if (i < next - 1)
+         {
+            html += '<tr>';
+         }
+      }
+   }
+   if (html === '' && options.empty !== '')
+   {
+      html = '<tr><td colspan="3">' + escapeHtml(options.empty) + '</td></tr>';
+   }
+   document.querySelector('#$ID$ table tbody').innerHTML = html;
+)JS";
+
+// The same with the page's line ends, then the closing of the handler and the script element.
+inline CString BodyAndClosing()
+{
+    CString s;
+    for (char16_t ch : std::u16string_view(kBodyLf)) {
+        if (ch == u'\n') s += u'\r';
+        s += ch;
+    }
+    return s + u"});\r\n</SCRIPT>\r\n";
+}
+
+// One element of the events array on the options path; a colour only with the colour option.
+inline CString Element(const CString& title, const CString& description, const CString& date, const CString& start,
+                       const CString& endDate, const CString& end, const CString& url, const char16_t* pszColor,
+                       bool bLast)
+{
+    CString s = u"   {\r\n      title: '" + title + u"',\r\n      description: '" + description + u"',\r\n      date: '" +
+                date + u"',\r\n      starttime: '" + start + u"',\r\n      enddate: '" + endDate +
+                u"',\r\n      endtime: '" + end + u"',\r\n      url: '" + url;
+    if (pszColor) s += u"',\r\n      color: '" + CString(pszColor);
+    return s + u"'\r\n" + (bLast ? u"   }\r\n" : u"   },\r\n");
+}
+
+}  // namespace OptionsScriptText
