@@ -2,7 +2,8 @@
 #   make demo   a new object's page, written to out/demo/index.html, with a screenshot
 #   make test   every test of the native, sanitizer and Windows builds, and the unit tests
 #               of the build with the plain C++ scan block (native-portable)
-# Both install the Debian packages they need first (scripts/install-deps).
+# Each installs the Debian packages it needs first (scripts/install-deps demo / test): make demo
+# only those of the native tools and the browser.
 
 JOBS ?= $(shell nproc)
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
@@ -14,16 +15,24 @@ define configure
 	@cmake --preset $(1) > build/$(1).configure.log 2>&1 || { cat build/$(1).configure.log; echo "make: configuring $(1) failed (build/$(1).configure.log)"; exit 1; }
 endef
 
-.PHONY: all deps native native-asan native-portable windows build test test-native test-native-asan test-native-portable test-windows demo dist clean
+.PHONY: all deps deps-demo native native-tools native-asan native-portable windows build test test-native test-native-asan test-native-portable test-windows demo dist clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+
+deps-demo:
+	@scripts/install-deps demo
 
 native: deps
 	$(call configure,native)
 	cmake --build --preset native -j $(JOBS)
+
+# The native build without the tests, for the demo: the module, the tools and the manual.
+native-tools: deps-demo
+	$(call configure,native-tools)
+	cmake --build --preset native-tools -j $(JOBS)
 
 native-asan: deps
 	$(call configure,native-asan)
@@ -56,8 +65,8 @@ test-windows: windows
 test: deps
 	@scripts/run-all-tests
 
-demo: native
-	@scripts/demo
+demo: native-tools
+	@scripts/demo build/native-tools
 
 # The zip, the installer, SHA256SUMS and symbols/ in out/dist (packaging/make-dist.sh);
 # make dist SIGN_PFX=file.pfx SIGN_PASSWORD_FILE=file signs the programs and the installer.

@@ -12,6 +12,7 @@
 #include "core/TextFunctions.h"
 #include "host/BlockOptions.h"
 #include "host/CommandLine.h"
+#include "host/SettingDescriptions.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -220,16 +221,17 @@ bool Apply(CMapStringToString& map, EStoredType, const CAssignment& a, std::stri
     return false;
 }
 
+// The kind's word in the help's column; DescribeSettingKinds says what each takes.
 const char* TypeName(EStoredType type)
 {
     switch (type) {
     case EStoredType::Int: return "number";
-    case EStoredType::Color: return "colour, #RRGGBB or a number";
-    case EStoredType::Flag: return "flag, 0 or 1";
-    case EStoredType::Kind: return "data source kind, 0 to 6";
+    case EStoredType::Color: return "colour";
+    case EStoredType::Flag: return "flag";
+    case EStoredType::Kind: return "kind";
     case EStoredType::Text: return "text";
-    case EStoredType::TextList: return "list of event records";
-    case EStoredType::TextMap: return "table of breakpoint index to font size";
+    case EStoredType::TextList: return "list";
+    case EStoredType::TextMap: return "table";
     }
     return "";
 }
@@ -271,10 +273,30 @@ std::string DescribeSettings(const CSettings& newSettings)
 {
     std::string out;
     VisitStoredSettings(newSettings, [&out](const char* pszName, const auto& member, EStoredType type) {
-        char buf[96];
-        std::snprintf(buf, sizeof(buf), "  %-20s %s\n", pszName, TypeName(type));
+        const char* pszDescription = StoredSettingDescription(pszName);
+        char buf[160];
+        std::snprintf(buf, sizeof(buf), "  %-18s %-6s  %s\n", pszName, TypeName(type), pszDescription ? pszDescription : "");
         out += buf;
         (void)member;
     });
+    return out;
+}
+
+std::string DescribeSettingKinds()
+{
+    return "  number  a whole number from -2147483648 to 2147483647\n"
+           "  colour  #RRGGBB, or a number (decimal or 0x hexadecimal) laid out 0x00BBGGRR\n"
+           "  flag    0 or 1\n"
+           "  kind    a data source kind, one of those below\n"
+           "  text    any text\n"
+           "  list    event records (see the m_events assignments above)\n"
+           "  table   breakpoint index to font size (see the m_breakpointData assignments)\n";
+}
+
+std::string DescribeDataSourceKinds()
+{
+    std::string out;
+    for (int i = 0; i < kDataSourceKindCount; ++i)
+        out += "  " + std::to_string(i) + "  " + CString(kDataSourceLabels[i]).ToUtf8() + "\n";
     return out;
 }

@@ -26,5 +26,10 @@ std::string ShowSettings(const CSettings& settings);
 // with a message (and the settings unchanged) for an unknown or unstored name, a
 // bad value or an operation the setting lacks.
 bool ApplyAssignment(CSettings& settings, const std::string& strAssignment, std::string& rError);
-// The stored settings' names and kinds, one per line, for help texts.
+// The stored settings, one line each in block order, for help texts: the member name, the kind
+// (a word of DescribeSettingKinds) and what authors know the setting as.
 std::string DescribeSettings(const CSettings& anySettings);
+// The kinds' words with what each takes, one line each.
+std::string DescribeSettingKinds();
+// The data source kinds, one line each: the number and the label the data source list shows.
+std::string DescribeDataSourceKinds();

@@ -11,24 +11,30 @@
 #include "host/BlockOptions.h"
 #include "host/CommandLine.h"
 #include "host/HostPlatform.h"
+#include "OrdalenVersion.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: ordalen-block COMMAND FILE [NAME=VALUE...]\n"
+    "       ordalen-block --version\n"
     "Makes, shows and edits the block an events-table object keeps in a project file.\n\n"
     "commands:\n"
     "  new FILE               write the block of a new object (three sample events, no data source)\n"
     "  show FILE              print every stored setting, one per line, by its member name\n"
     "  set FILE NAME=VALUE... change stored settings and write the block back\n\n"
-    "'ordalen-block COMMAND --help' describes a command.\n"
+    "'ordalen-block COMMAND --help' describes a command, with its exit codes and an example.\n"
+    "--version prints the product version and the interface version of the objects whose\n"
+    "blocks the tool makes (it loads no module: the settings' code is built in).\n"
     "Exit codes: 0 done, 1 the file could not be read, loaded or written, 2 the command line was wrong.\n";
 
 const char kNewHelp[] =
     "usage: ordalen-block new FILE\n"
     "Writes the block of a new object to FILE (replacing the file): every setting at\n"
     "its default, the three sample events, data source 5 \"(none)\" and the breakpoint\n"
-    "entry -1 with font size 10. The block is 1562 bytes.\n";
+    "entry -1 with font size 10. The block is 1562 bytes.\n"
+    "Exit codes: 0 the block written, 1 FILE not written, 2 the command line was wrong.\n"
+    "Example: ordalen-block new events.blk\n";
 
 const char kShowHelp[] =
     "usage: ordalen-block show FILE\n"
@@ -43,12 +49,14 @@ const char kShowHelp[] =
     "Then the page options that m_strExtra holds, one per line in their order as\n"
     "options.KEY=VALUE, each value decoded (keys this version does not know too);\n"
     "none when m_strExtra holds no options or a text that is not ours.\n"
-    "A damaged block, or bytes after the block, fail with exit code 1.\n";
+    "Exit codes: 0 the settings printed, 1 FILE not read, a damaged block or bytes after\n"
+    "the block, 2 the command line was wrong.\n"
+    "Example: ordalen-block show events.blk\n";
 
 const char kSetHelpHead[] =
     "usage: ordalen-block set FILE NAME=VALUE...\n"
     "Loads the block in FILE, applies the assignments in order and writes it back.\n"
-    "When any name or value is bad, nothing is written and the exit code is 2.\n\n"
+    "When any name or value is bad, nothing is written.\n\n"
     "  NAME=VALUE                  set a number, colour, flag or text setting\n"
     "  m_events=                   empty the event list (m_events=RECORD: only that record)\n"
     "  m_events+=RECORD            append an event record\n"
@@ -61,9 +69,16 @@ const char kSetHelpHead[] =
     "Colours are #RRGGBB or a number (decimal or 0x hexadecimal, laid out 0x00BBGGRR).\n"
     "An event record is up to eight fields joined by '|': title, date (YYYY-MM-DD),\n"
     "start time, end date, end time, colour (#RRGGBB), URL, description.\n\n"
+    "Exit codes: 0 the block written, 1 FILE not read, loaded or written, 2 the command\n"
+    "line, a name or a value was wrong (nothing written).\n"
     "Example: ordalen-block set ev.blk m_nDataSource=0 m_strDataFile=/data/events.csv\n"
     "         ordalen-block set ev.blk options.upcoming=1 options.limit=5 'options.empty=No events'\n\n"
-    "The stored settings, in block order:\n";
+    "The stored settings, in block order: the member name, its kind and what it is (by the\n"
+    "property sheet's name where the sheet shows it):\n";
+
+// The interface version of the objects whose settings' code the tool has built in: what their
+// GetVersion answers (the end-to-end tests compare it with the module's).
+const int kObjectInterfaceVersion = 10;
 
 const char kSetHelpOptions[] =
     "\nThe page options, kept in m_strExtra as 'ordalen:1?KEY=VALUE&...' (m_strExtra=TEXT\n"
@@ -74,7 +89,17 @@ int Fail(const std::string& strMessage, int nCode) { return PrintError("ordalen-
 
 int WriteBlock(CSettings& settings, const std::string& strFile)
 {
-    if (!WriteWholeFile(strFile, StoreBlock(settings))) return Fail("cannot write '" + strFile + "'", EXIT_FAILED);
+    std::string strReason;
+    if (!WriteWholeFile(strFile, StoreBlock(settings), &strReason))
+        return Fail("cannot write '" + strFile + "': " + strReason, EXIT_FAILED);
+    return EXIT_DONE;
+}
+
+int PrintVersion()
+{
+    std::printf("product version: %s\n", ORDALEN_VERSION_STRING);
+    std::puts("module file version: none (ordalen-block loads no module: the settings' code is built in)");
+    std::printf("interface version: %d (of the objects whose blocks it makes)\n", kObjectInterfaceVersion);
     return EXIT_DONE;
 }
 
@@ -130,6 +155,10 @@ int main(int argc, char** argv)
         std::fputs(kUsage, args.empty() ? stderr : stdout);
         return args.empty() ? EXIT_USAGE : EXIT_DONE;
     }
+    if (args[0] == "--version") {
+        if (args.size() > 1) return Fail("--version takes no argument: '" + args[1] + "'", EXIT_USAGE);
+        return PrintVersion();
+    }
     std::string strCommand = args[0];
     args.erase(args.begin());
     struct {
@@ -144,6 +173,10 @@ int main(int argc, char** argv)
             else {
                 std::fputs(kSetHelpHead, stdout);
                 std::fputs(DescribeSettings(DefaultSettings()).c_str(), stdout);
+                std::fputs("\nThe kinds:\n", stdout);
+                std::fputs(DescribeSettingKinds().c_str(), stdout);
+                std::fputs("\nThe data source kinds of m_nDataSource, with the data source list's labels:\n", stdout);
+                std::fputs(DescribeDataSourceKinds().c_str(), stdout);
                 std::fputs(kSetHelpOptions, stdout);
                 std::fputs(DescribeOptions().c_str(), stdout);
             }

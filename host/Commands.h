@@ -25,6 +25,9 @@ int RunPreview(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSelectPage(CModuleLoader& module, const std::vector<std::string>& args);
 int RunSite(CModuleLoader& module, const std::vector<std::string>& args);
 int RunTables(CModuleLoader& module, const std::vector<std::string>& args);
+// ordalen-host --version: the product version, then the module file's version and the
+// object's interface version of the module at strModule (exit code 1 when it cannot be loaded).
+int RunVersion(const std::string& strModule);
 
 extern const char kEditEventHelp[];
 extern const char kInfoHelp[];

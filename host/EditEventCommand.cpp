@@ -27,7 +27,8 @@ const char kEditEventHelp[] =
     "Exit codes: 0 OK and the record printed, 1 cancelled or the work failed (FILE\n"
     "not read, the editor not shown), 2 the command line or RECORD was wrong (more\n"
     "than eight fields, a colour without '#').\n"
-    "Needs a windowing system: the native build says so and exits with 1.\n";
+    "Needs a windowing system: the native build says so and exits with 1.\n"
+    "Example: ordalen-host edit-event 'Concert|2024-05-01|19:30||21:00|#336699|./concert.html'\n";
 
 namespace {
 
@@ -60,9 +61,9 @@ int RunEditEvent(CModuleLoader& module, const std::vector<std::string>& args)
     std::string strError;
     if (!ParseEventRecord(CString::FromUtf8(strRecord), record, strError))
         return PrintError(kWho, strError, EXIT_USAGE);
-    std::string strSiteBytes;
-    if (!strSite.empty() && !ReadWholeFile(strSite, strSiteBytes))
-        return PrintError(kWho, "cannot read '" + strSite + "'", EXIT_FAILED);
+    std::string strSiteBytes, strReason;
+    if (!strSite.empty() && !ReadWholeFile(strSite, strSiteBytes, &strReason))
+        return PrintError(kWho, "cannot read '" + strSite + "': " + strReason, EXIT_FAILED);
 #ifndef _WIN32
     (void)module;
     return NoWindowingSystem(kWho);

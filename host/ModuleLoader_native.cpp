@@ -8,8 +8,10 @@ bool CModuleLoader::OpenLibrary(const std::string& strPath)
     std::string strOpen = strPath.find('/') == std::string::npos ? "./" + strPath : strPath;
     m_hLibrary = ::dlopen(strOpen.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_hLibrary) {
+        // The loader's message names the file and the reason ("...: cannot open shared object
+        // file: No such file or directory").
         const char* pszError = ::dlerror();
-        m_strError = pszError ? pszError : strPath + ": cannot load the module";
+        m_strError = "cannot load the module: " + (pszError ? std::string(pszError) : strPath);
         return false;
     }
     return true;

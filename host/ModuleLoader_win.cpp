@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "host/HostPlatform.h"
 #include "host/ModuleLoader.h"
 #include "platform/WinText_win.h"
 #include "resources/resource.h"
@@ -10,7 +11,7 @@ bool CModuleLoader::OpenLibrary(const std::string& strPath)
 {
     HMODULE h = ::LoadLibraryW(WinText(CString::FromUtf8(strPath)));
     if (!h) {
-        m_strError = strPath + ": cannot load the module (error " + std::to_string(::GetLastError()) + ")";
+        m_strError = "cannot load the module '" + strPath + "': " + LastSystemError();
         return false;
     }
     m_hLibrary = reinterpret_cast<void*>(h);

@@ -20,7 +20,7 @@ const char kPageHelp[] =
     "Creates the objects, asks each for its body markup, style sheet and head script,\n"
     "puts its element id in place of $ID$ and writes DIR/index.html (UTF-8, HTML5),\n"
     "or DIR/index.php when an object's events are read by the web server (CSV,\n"
-    "MySQL or JSON online).\n"
+    "MySQL, JSON or iCalendar online).\n"
     "  --out DIR          folder to write the page into; made when missing (needed\n"
     "                     unless --save-block is given)\n"
     "  --block FILE       restore an object from its archive block (as written by\n"
@@ -41,7 +41,9 @@ const char kPageHelp[] =
     "                     cut soon after may cost the new page, which can be made again.\n"
     "                     Saved blocks always wait for the disk\n"
     "Exit codes: 0 done, 1 a block could not be read or loaded or a file not written,\n"
-    "2 the command line was wrong.\n";
+    "2 the command line was wrong.\n"
+    "Example: ordalen-host page --block events.blk --out site\n"
+    "  writes site/index.html with the object whose block events.blk holds\n";
 
 namespace {
 
@@ -146,8 +148,9 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
     }
 
     if (!options.m_strOut.empty()) {
-        if (!MakeDirectories(options.m_strOut))
-            return PrintError(kWho, "cannot create the folder '" + options.m_strOut + "'", EXIT_FAILED);
+        std::string strReason;
+        if (!MakeDirectories(options.m_strOut, &strReason))
+            return PrintError(kWho, "cannot create the folder '" + options.m_strOut + "': " + strReason, EXIT_FAILED);
         std::string strPath = options.m_strOut;
         if (strPath.back() != '/' && strPath.back() != '\\') strPath += PathSeparator();
         bool bServer = false;
@@ -158,7 +161,8 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         // It replaces the old page only once it is whole.
         CReplacingFile file(strPath, options.m_bSync ? CReplacingFile::toDisk : CReplacingFile::toSystem);
         bool bWritten = file.File() && WritePage(page, [&file](const char* p, size_t n) { return file.Write(p, n); });
-        if (!bWritten || !file.Commit()) return PrintError(kWho, "cannot write '" + strPath + "'", EXIT_FAILED);
+        if (!bWritten || !file.Commit())
+            return PrintError(kWho, "cannot write '" + strPath + "': " + file.Reason(), EXIT_FAILED);
         std::printf("%s\n", TerminalTextOfUtf8(strPath).c_str());
         // A web server chooses between index.html and index.php by an order of its own, so the
         // page of the other kind left from an earlier run may be served instead of this one; an
@@ -170,8 +174,9 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
     }
     for (size_t i = 0; i < options.m_saveBlocks.size(); ++i) {
         const std::string& strFile = options.m_saveBlocks[i];
-        if (!WriteWholeFile(strFile, StoreBlock(*objects[i])))
-            return PrintError(kWho, "cannot write '" + strFile + "'", EXIT_FAILED);
+        std::string strReason;
+        if (!WriteWholeFile(strFile, StoreBlock(*objects[i]), &strReason))
+            return PrintError(kWho, "cannot write '" + strFile + "': " + strReason, EXIT_FAILED);
     }
     return EXIT_DONE;
 }

@@ -16,7 +16,8 @@ const char kPickColourHelp[] =
     "  --initial #RRGGBB   the colour the picker starts with (default #000000)\n"
     "Exit codes: 0 a colour printed (after OK or Escape), 1 the window not shown,\n"
     "2 the command line was wrong.\n"
-    "Needs a windowing system: the native build says so and exits with 1.\n";
+    "Needs a windowing system: the native build says so and exits with 1.\n"
+    "Example: ordalen-host pick-colour --initial #336699\n";
 
 namespace {
 

@@ -15,7 +15,10 @@ const char kPreviewHelp[] =
     "24-bit .bmp file. Only the Windows build has a device context to draw into;\n"
     "the native build says so and fails.\n"
     "  --out FILE   the .bmp file to write\n"
-    "  --size WxH   width and height in pixels, 1 to 4096 each (default 200x100)\n";
+    "  --size WxH   width and height in pixels, 1 to 4096 each (default 200x100)\n"
+    "Exit codes: 0 the picture written, 1 the work failed (no device context, FILE not\n"
+    "written), 2 the command line was wrong.\n"
+    "Example: ordalen-host preview --out preview.bmp --size 400x200\n";
 
 namespace {
 
@@ -64,8 +67,9 @@ int RunPreview(CModuleLoader& module, const std::vector<std::string>& args)
     std::string strError;
     if (!DrawPreview(*pObject, options.m_nWidth, options.m_nHeight, picture, strError))
         return PrintError(kWho, strError, EXIT_FAILED);
-    if (!WriteWholeFile(options.m_strOut, ComposeBmp(picture)))
-        return PrintError(kWho, "cannot write '" + options.m_strOut + "'", EXIT_FAILED);
+    std::string strReason;
+    if (!WriteWholeFile(options.m_strOut, ComposeBmp(picture), &strReason))
+        return PrintError(kWho, "cannot write '" + options.m_strOut + "': " + strReason, EXIT_FAILED);
     std::printf("%s\n", TerminalTextOfUtf8(options.m_strOut).c_str());
     return EXIT_DONE;
 }

@@ -1,4 +1,8 @@
 // ordalen-host properties: an object's property sheet over its block, for a person to edit it.
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdio>
 
 #include "module/Extension.h"
@@ -22,14 +26,30 @@ const char kPropertiesHelp[] =
     "                    (LoadBreakpointData) before the sheet opens; OK then files\n"
     "                    the font size under N\n"
     "Exit codes: 0 OK and the block written, 1 cancelled or the work failed (a file\n"
-    "not read or written, a damaged block), 2 the command line was wrong.\n"
-    "Needs a windowing system: the native build says so and exits with 1.\n";
+    "not read or written, a damaged block, the sheet not shown), 2 the command line\n"
+    "was wrong.\n"
+    "Needs a windowing system: the native build, or Wine without a display, says so\n"
+    "and exits with 1.\n"
+    "Example: ordalen-host properties --block events.blk --site site.xml\n";
 
 namespace {
 
 const char kWho[] = "ordalen-host properties";
 
 using PFN_OrdalenRunProperties = decltype(&OrdalenRunProperties);
+
+#ifdef _WIN32
+// True when a window can be made. Without a windowing system (Wine without a display) the sheet
+// cannot open, and the platform's sheet then ends as if cancelled: asked first, the command
+// says that it could not be shown instead, as the other dialog commands do.
+bool CanShowWindows()
+{
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (!hWnd) return false;
+    ::DestroyWindow(hWnd);
+    return true;
+}
+#endif
 
 }  // namespace
 
@@ -52,11 +72,12 @@ int RunProperties(CModuleLoader& module, const std::vector<std::string>& args)
         else bBreakpoint = true;
     }
     if (strBlock.empty()) return PrintError(kWho, "--block FILE is required (see --help)", EXIT_USAGE);
-    std::string strBytes;
-    if (!ReadWholeFile(strBlock, strBytes)) return PrintError(kWho, "cannot read '" + strBlock + "'", EXIT_FAILED);
+    std::string strBytes, strReason;
+    if (!ReadWholeFile(strBlock, strBytes, &strReason))
+        return PrintError(kWho, "cannot read '" + strBlock + "': " + strReason, EXIT_FAILED);
     std::string strSiteBytes;
-    if (!strSite.empty() && !ReadWholeFile(strSite, strSiteBytes))
-        return PrintError(kWho, "cannot read '" + strSite + "'", EXIT_FAILED);
+    if (!strSite.empty() && !ReadWholeFile(strSite, strSiteBytes, &strReason))
+        return PrintError(kWho, "cannot read '" + strSite + "': " + strReason, EXIT_FAILED);
 #ifndef _WIN32
     (void)module;
     (void)bBreakpoint;
@@ -70,14 +91,15 @@ int RunProperties(CModuleLoader& module, const std::vector<std::string>& args)
     if (!LoadBlock(*pObject, strBytes, strError)) return PrintError(kWho, strBlock + ": " + strError, EXIT_FAILED);
     if (!strSite.empty()) pObject->SetSiteStructure(DecodeTextFile(strSiteBytes));
     if (bBreakpoint) pObject->LoadBreakpointData(nBreakpoint, 0);
+    if (!CanShowWindows()) return PrintError(kWho, "the property sheet could not be shown", EXIT_FAILED);
     int nResult = pfnRun(pObject.get(), nullptr);
     if (nResult == 2) {
         std::puts("cancelled");
         return EXIT_FAILED;
     }
     if (nResult != 1) return PrintError(kWho, "the property sheet could not be shown", EXIT_FAILED);
-    if (!WriteWholeFile(strBlock, StoreBlock(*pObject)))
-        return PrintError(kWho, "cannot write '" + strBlock + "'; it is unchanged", EXIT_FAILED);
+    if (!WriteWholeFile(strBlock, StoreBlock(*pObject), &strReason))
+        return PrintError(kWho, "cannot write '" + strBlock + "': " + strReason + "; it is unchanged", EXIT_FAILED);
     std::printf("%s\n", TerminalTextOfUtf8(strBlock).c_str());
     return EXIT_DONE;
 #endif

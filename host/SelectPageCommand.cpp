@@ -20,7 +20,8 @@ const char kSelectPageHelp[] =
     "                   last is shown instead)\n"
     "Exit codes: 0 a page chosen or the dialog cancelled (the output tells which),\n"
     "1 the work failed (FILE not read, the dialog not shown), 2 the command line was wrong.\n"
-    "Needs a windowing system: the native build says so and exits with 1.\n";
+    "Needs a windowing system: the native build says so and exits with 1.\n"
+    "Example: ordalen-host select-page --site site.xml --initial index\n";
 
 namespace {
 

@@ -19,7 +19,10 @@ const char kSiteHelp[] =
     "you meant.\n"
     "  --find NAME  also looks up the first element below the root whose \"name\"\n"
     "               attribute is NAME without regard to case, as the event editor\n"
-    "               does, and prints it; exit code 1 when there is none\n";
+    "               does, and prints it; exit code 1 when there is none\n"
+    "Exit codes: 0 the tree printed (and NAME found), 1 FILE not read or NAME not\n"
+    "found, 2 the command line was wrong.\n"
+    "Example: ordalen-host site site.xml --find index\n";
 
 namespace {
 

@@ -1,10 +1,10 @@
 // ordalen-host tables: the tables of an Access database as the General page lists them.
 #include <cstdio>
 
-#include "datasource/PathExists.h"
 #include "datasource/TableList.h"
 #include "host/CommandOutput.h"
 #include "host/Commands.h"
+#include "host/HostPlatform.h"
 
 const char kTablesHelp[] =
     "usage: ordalen-host tables DATABASE [--table NAME]\n"
@@ -14,9 +14,11 @@ const char kTablesHelp[] =
     "  --table NAME   a stored table name: a last line \"selected: ...\" names the entry the\n"
     "                 page selects for it (the same name without regard to case, else the first\n"
     "                 table whose name begins with it, else the first table)\n"
-    "Database errors are printed on standard error and the exit code is 1; so is a DATABASE\n"
-    "that is missing or a folder. The ODBC driver manager must know the driver\n"
-    "\"Microsoft Access Driver (*.mdb)\" (on Linux: ODBCSYSINI naming a folder with an odbcinst.ini).\n";
+    "The ODBC driver manager must know the driver \"Microsoft Access Driver (*.mdb)\" (on Linux:\n"
+    "ODBCSYSINI naming a folder with an odbcinst.ini).\n"
+    "Exit codes: 0 the tables listed, 1 DATABASE missing, a folder or not read (the database's\n"
+    "error is printed on standard error), 2 the command line was wrong.\n"
+    "Example: ordalen-host tables events.mdb --table Events\n";
 
 namespace {
 
@@ -44,7 +46,8 @@ int RunTables(CModuleLoader&, const std::vector<std::string>& args)
     }
     if (strDatabase.empty()) return PrintError(kWho, "DATABASE is required (see --help)", EXIT_USAGE);
     CString strPath = CString::FromUtf8(strDatabase);
-    if (!PathExists(strPath, 0)) return PrintError(kWho, "'" + strDatabase + "' is not an existing file", EXIT_FAILED);
+    std::string strProblem = FileEntryProblem(strDatabase);
+    if (!strProblem.empty()) return PrintError(kWho, "cannot read '" + strDatabase + "': " + strProblem, EXIT_FAILED);
     CStringArray names;
     const CSourceStatus status = ListAccessTables(strPath, names);
     if (!status.IsRead()) PrintError(kWho, status.strMessage.ToUtf8(), EXIT_FAILED);

@@ -11,7 +11,7 @@ namespace {
 const CHostCommand kCommands[] = {
     {"edit-event", "run the event editor on one event record and print it after OK", RunEditEvent,
      kEditEventHelp},
-    {"info", "caption, description, version and toolbar bitmap of the module", RunInfo, kInfoHelp},
+    {"info", "toolbar caption, description, versions and toolbar bitmap of the module", RunInfo, kInfoHelp},
     {"page", "write a page holding new objects or objects restored from their blocks", RunPage, kPageHelp},
     {"pick-colour", "try the colour picker in a small window and print the colour", RunPickColour, kPickColourHelp},
     {"preview", "draw a new object's design-time picture into a .bmp file", RunPreview, kPreviewHelp},
@@ -25,10 +25,15 @@ const CHostCommand kCommands[] = {
 void PrintUsage(FILE* out)
 {
     std::fputs("usage: ordalen-host [--module PATH] COMMAND [OPTIONS]\n"
-               "Loads the module (default: Ordalen.uqvx beside this program) and runs COMMAND.\n\n"
+               "       ordalen-host [--module PATH] --version\n"
+               "Loads the module (default: Ordalen.uqvx beside this program) and runs COMMAND.\n"
+               "--version prints the product version, the module file's version and the interface\n"
+               "version of the module's object, one labelled line each.\n\n"
                "commands:\n", out);
     for (const CHostCommand& c : kCommands) std::fprintf(out, "  %-12s %s\n", c.pszName, c.pszSummary);
-    std::fputs("\n'ordalen-host COMMAND --help' describes a command.\n", out);
+    std::fputs("\n'ordalen-host COMMAND --help' describes a command, with its exit codes and an example.\n"
+               "Exit codes: 0 done, 1 the work failed (module missing, file not writable), 2 the\n"
+               "command line was wrong.\n", out);
 }
 
 }  // namespace
@@ -47,6 +52,11 @@ int main(int argc, char** argv)
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintUsage(args.empty() ? stderr : stdout);
         return args.empty() ? EXIT_USAGE : EXIT_DONE;
+    }
+    if (args[0] == "--version") {
+        if (args.size() > 1)
+            return PrintError("ordalen-host", "--version takes no argument: '" + args[1] + "'", EXIT_USAGE);
+        return RunVersion(strModule);
     }
     const CHostCommand* pCommand = nullptr;
     for (const CHostCommand& c : kCommands)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Packages a Windows build for authors: writes into OUT
 #   Ordalen-VERSION-x64.zip   the module, its manual, both tools, README.txt, LICENSE.txt
-#   Ordalen-VERSION-x64.msi   the same files in an installer, built by wixl from Ordalen.wxs
+#   Ordalen-VERSION-x64.msi   the same files in an installer, built by wixl from Ordalen.wxs,
+#                             its product code computed from VERSION
 #   SHA256SUMS                of the zip and the installer
 #   symbols/NAME.debug        the debug information of each program, which the packaged
 #                             (stripped) program names in its debug link
@@ -40,7 +41,7 @@ programs="Ordalen.uqvx ordalen-host.exe ordalen-block.exe"
 for f in $programs Ordalen.pdf; do
     [ -f "$bin/$f" ] || die "$bin/$f is missing (build the windows preset first)"
 done
-for tool in "$objcopy" "$strip" wixl zip sha256sum; do
+for tool in "$objcopy" "$strip" wixl zip sha256sum python3; do
     command -v "$tool" >/dev/null || die "$tool not found (scripts/install-deps installs it)"
 done
 signing=""
@@ -54,6 +55,14 @@ else
 fi
 
 base="Ordalen-$version-x64"
+# The installer's product code: a name-based (SHA-1) UUID of the version text in a namespace
+# of the product's own, so that every build of one version is the same product. Installing a
+# rebuild over it then repairs it instead of adding a second entry to the installed programs;
+# another version is another product, which the upgrade code relates. The namespace never
+# changes, or a rebuild of a released version would no longer be that version's product.
+product_namespace=693C57A6-0634-4438-A250-E4455623367C
+product_code=$(python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' \
+    "$product_namespace" "$version") || die "python3 could not compute the product code"
 mkdir -p "$(dirname "$out")"
 out=$(cd "$(dirname "$out")" && pwd)/$(basename "$out")
 # Built beside OUT, so that the last step is a rename on the same file system.
@@ -90,8 +99,11 @@ sed 's/$/\r/' "$here/LICENSE.txt" >"$files/LICENSE.txt"
 packaged="Ordalen.uqvx Ordalen.pdf ordalen-host.exe ordalen-block.exe README.txt LICENSE.txt"
 # shellcheck disable=SC2086
 (cd "$files" && zip -q -X -9 "$dist/$base.zip" $packaged)
-# wixl takes the files' places relative to the folder it runs in.
-(cd "$work" && wixl -a x64 -D "Version=$version" -D SourceDir=files -o "dist/$base.msi" "$here/Ordalen.wxs") \
+# wixl takes the files' places relative to the folder it runs in (and no absolute ones): the
+# installer's own icon goes there too.
+cp "$here/Ordalen.ico" "$work/Ordalen.ico"
+(cd "$work" && wixl -a x64 -D "Version=$version" -D "ProductCode=$product_code" -D SourceDir=files \
+    -o "dist/$base.msi" "$here/Ordalen.wxs") \
     || die "wixl could not build the installer"
 sign "$dist/$base.msi"
 (cd "$dist" && sha256sum "$base.zip" "$base.msi" >SHA256SUMS)

@@ -34,6 +34,23 @@ win() {
     return "$_status"
 }
 
+# win_output FILE PROGRAM ARGS...: win, its standard output and error into FILE without the CRs
+# of the Windows line ends; the program's exit code.
+win_output() {
+    _out=$1
+    shift
+    _code=0
+    win "$@" >"$_out.crlf" 2>&1 || _code=$?
+    tr -d '\r' <"$_out.crlf" >"$_out"
+    rm -f "$_out.crlf"
+    return "$_code"
+}
+
+# msi_property PACKAGE NAME: the value of the installer's property NAME.
+msi_property() {
+    msiinfo export "$1" Property | awk -F '\t' -v p="$2" '$1 == p { print $2 }' | tr -d '\r'
+}
+
 # winpath PATH: the Unix path as Wine sees it, on drive Z:.
 winpath() {
     printf 'Z:%s' "$1" | tr / '\\'

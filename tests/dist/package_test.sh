@@ -1,9 +1,11 @@
 #!/bin/sh
 # make-dist.sh packages the Windows build: the zip and the installer hold the same six
 # files, the programs in them are stripped and linked to their debug files, SHA256SUMS
-# checks both, msiinfo reads the installer, and a second package of a higher version
-# keeps the upgrade code. The packages stay in ORDALEN_DIST_WORK for the install tests.
+# checks both, msiinfo reads the installer, a rebuild of the same version is the same
+# product, and a second package of a higher version is another product with the same
+# upgrade code. The packages stay in ORDALEN_DIST_WORK for the install tests.
 # usage: package_test.sh VERSION OBJDUMP MAKE-DIST-COMMAND...
+# ORDALEN_CMAKE names cmake, which computes the product codes expected.
 set -eu
 . "$(dirname "$0")/lib.sh"
 version=$1
@@ -19,6 +21,7 @@ mkdir -p "$work/v1"
 echo old >"$work/v1/stray.txt"
 "$@" --version "$version" --out "$work/v1" >"$work/v1.log" 2>&1 || { cat "$work/v1.log" >&2; exit 1; }
 "$@" --version "$newer" --out "$work/v2" >"$work/v2.log" 2>&1 || { cat "$work/v2.log" >&2; exit 1; }
+"$@" --version "$version" --out "$work/v1-rebuild" >"$work/v1-rebuild.log" 2>&1 || { cat "$work/v1-rebuild.log" >&2; exit 1; }
 grep -q "nothing is signed" "$work/v1.log" || fail "the unsigned build does not say that nothing is signed"
 [ "$(grep -c "nothing is signed" "$work/v1.log")" = 1 ] || fail "the note on signing is not given exactly once"
 
@@ -93,18 +96,44 @@ for t in $tables; do
     case $t in _*) continue ;; esac
     msiinfo export "$msi" "$t" >/dev/null 2>&1 || fail "msiinfo cannot export the table $t"
 done
-property() { msiinfo export "$1" Property | awk -F '\t' -v p="$2" '$1 == p { print $2 }' | tr -d '\r'; }
-[ "$(property "$msi" ProductVersion)" = "$version" ] || fail "ProductVersion is '$(property "$msi" ProductVersion)'"
-[ "$(property "$msi" ALLUSERS)" = 1 ] || fail "the installer is not per-machine"
+[ "$(msi_property "$msi" ProductVersion)" = "$version" ] || fail "ProductVersion is '$(msi_property "$msi" ProductVersion)'"
+[ "$(msi_property "$msi" ALLUSERS)" = 1 ] || fail "the installer is not per-machine"
 msi2=$work/v2/Ordalen-$newer-x64.msi
-[ "$(property "$msi2" ProductVersion)" = "$newer" ] || fail "the second package's ProductVersion is '$(property "$msi2" ProductVersion)'"
-[ -n "$(property "$msi" UpgradeCode)" ] && [ "$(property "$msi" UpgradeCode)" = "$(property "$msi2" UpgradeCode)" ] \
+[ "$(msi_property "$msi2" ProductVersion)" = "$newer" ] || fail "the second package's ProductVersion is '$(msi_property "$msi2" ProductVersion)'"
+[ -n "$(msi_property "$msi" UpgradeCode)" ] && [ "$(msi_property "$msi" UpgradeCode)" = "$(msi_property "$msi2" UpgradeCode)" ] \
     || fail "the two versions do not share one upgrade code"
-[ "$(property "$msi" ProductCode)" != "$(property "$msi2" ProductCode)" ] || fail "the two versions share a product code"
+# The product code is the name-based (SHA-1) UUID of the version text in the product's own
+# namespace, computed here by CMake: the same for a rebuild of the version, another for
+# another version. The rebuild is still a package of its own.
+product_code() {
+    printf 'string(UUID u NAMESPACE 693C57A6-0634-4438-A250-E4455623367C NAME "%s" TYPE SHA1 UPPER)\n%s\n' \
+        "$1" 'execute_process(COMMAND ${CMAKE_COMMAND} -E echo "{${u}}")' >"$work/product-code.cmake"
+    "$ORDALEN_CMAKE" -P "$work/product-code.cmake"
+}
+rebuilt=$work/v1-rebuild/$base.msi
+[ "$(msi_property "$msi" ProductCode)" = "$(product_code "$version")" ] \
+    || fail "the product code of $version is $(msi_property "$msi" ProductCode), expected $(product_code "$version")"
+[ "$(msi_property "$rebuilt" ProductCode)" = "$(msi_property "$msi" ProductCode)" ] \
+    || fail "a rebuild of $version has the product code $(msi_property "$rebuilt" ProductCode)"
+[ "$(msi_property "$msi2" ProductCode)" = "$(product_code "$newer")" ] \
+    || fail "the product code of $newer is $(msi_property "$msi2" ProductCode), expected $(product_code "$newer")"
+[ "$(msi_property "$msi" ProductCode)" != "$(msi_property "$msi2" ProductCode)" ] || fail "the two versions share a product code"
+package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
+[ -n "$(package_code "$msi")" ] && [ "$(package_code "$msi")" != "$(package_code "$rebuilt")" ] \
+    || fail "a rebuild has the package code of the first build: $(package_code "$rebuilt")"
 msiinfo export "$msi" Upgrade | grep -q "WIX_UPGRADE_DETECTED" || fail "the installer does not look for older versions"
-# The entry's help link and folder are set before the product is registered, or they stay empty.
+msiinfo export "$msi" Upgrade | grep -q "WIX_DOWNGRADE_DETECTED" || fail "the installer does not look for newer versions"
+# The installed-programs entry: the product's icon, stored in the installer, and its addresses.
+[ "$(msi_property "$msi" ARPPRODUCTICON)" = Ordalen.ico ] || fail "ARPPRODUCTICON is '$(msi_property "$msi" ARPPRODUCTICON)'"
+msiinfo extract "$msi" Icon.Ordalen.ico >"$work/icon.ico" 2>/dev/null || fail "the installer holds no icon Ordalen.ico"
+cmp -s "$work/icon.ico" ../../packaging/Ordalen.ico || fail "the installer's icon is not packaging/Ordalen.ico"
+for p in ARPURLINFOABOUT ARPURLUPDATEINFO; do
+    case $(msi_property "$msi" $p) in https://?*) ;; *) fail "$p is '$(msi_property "$msi" $p)', not an https address" ;; esac
+done
+# The entry's help link, readme and folder are set before the product is registered, or they
+# stay empty.
 sequence() { msiinfo export "$msi" InstallExecuteSequence | awk -F '\t' -v a="$1" '$1 == a { print $3 }' | tr -d '\r'; }
-for a in SetHelpLink SetInstallLocation; do
+for a in SetHelpLink SetReadme SetInstallLocation; do
     at=$(sequence "$a")
     [ -n "$at" ] && [ "$at" -lt "$(sequence RegisterProduct)" ] || fail "$a runs at '$at', after RegisterProduct"
 done

@@ -69,7 +69,7 @@ expect_escaped_error "'m_nX\x1B]0;t\x07=1' is not an assignment" "an assignment 
 expect_exit 2 "set a bad colour holding a newline" "$ORDALEN_BLOCK" set "$work/before.blk" "$(printf 'm_crText=#12\n#FFFFFF')"
 expect_escaped_error "m_crText: '#12\x0A#FFFFFF' is not a colour" "a value is shown escaped"
 expect_exit 1 "show of a file name holding controls" "$ORDALEN_BLOCK" show "$work/$(printf 'x\033[2J\ny').blk"
-expect_escaped_error "x\x1B[2J\x0Ay.blk': the file cannot be opened" "a file name is shown escaped"
+expect_escaped_error "x\x1B[2J\x0Ay.blk': No such file or directory" "a file name is shown escaped"
 expect_exit 2 "an unknown command holding an escape" "$ORDALEN_BLOCK" "$(printf 'frob\033[2J')" "$blk"
 expect_escaped_error "unknown command 'frob\x1B[2J'" "an unknown command is shown escaped"
 expect_exit 0 "clear the lists" "$ORDALEN_BLOCK" set "$work/before.blk" m_events= m_breakpointData=

@@ -36,7 +36,7 @@ mkdir -p "$work/blocks"
 "$ORDALEN_BLOCK" new "$work/blocks/ev.blk"
 cp "$work/blocks/ev.blk" "$work/old.blk"
 expect_exit 1 "set past the size limit" limited 2 "$ORDALEN_BLOCK" set "$work/blocks/ev.blk" m_strFontName=X
-expect_contains "$work/err.txt" "cannot write '$work/blocks/ev.blk'" "set says it could not write"
+expect_contains "$work/err.txt" "cannot write '$work/blocks/ev.blk': File too large" "set says it could not write, and why"
 cmp -s "$work/blocks/ev.blk" "$work/old.blk" || fail "a failed set changed the block"
 expect_exit 1 "new past the size limit" limited 2 "$ORDALEN_BLOCK" new "$work/blocks/ev.blk"
 cmp -s "$work/blocks/ev.blk" "$work/old.blk" || fail "a failed new changed the block"
@@ -62,7 +62,7 @@ mkdir -p "$work/page"
 printf 'old page\n' >"$work/page/index.html"
 cp "$work/old.blk" "$work/page/saved.blk"
 expect_exit 1 "page past the size limit" limited 4 "$ORDALEN_HOST" page --out "$work/page" --save-block "$work/page/saved.blk"
-expect_contains "$work/err.txt" "cannot write '$work/page/index.html'" "page says it could not write"
+expect_contains "$work/err.txt" "cannot write '$work/page/index.html': File too large" "page says it could not write, and why"
 [ "$(cat "$work/page/index.html")" = "old page" ] || fail "a failed page changed the old page"
 cmp -s "$work/page/saved.blk" "$work/old.blk" || fail "a failed page changed the block"
 only_files "$work/page" index.html saved.blk
@@ -75,7 +75,7 @@ cp "$work/old.blk" "$work/page/big.blk"
 cp "$work/page/big.blk" "$work/big-before.blk"
 expect_exit 1 "saved block past the size limit" limited 32 "$ORDALEN_HOST" page --out "$work/page" \
     --block "$work/page/big.blk" --save-block "$work/page/big.blk"
-expect_contains "$work/err.txt" "cannot write '$work/page/big.blk'" "page says it could not write the block"
+expect_contains "$work/err.txt" "cannot write '$work/page/big.blk': File too large" "page says it could not write the block, and why"
 cmp -s "$work/page/big.blk" "$work/big-before.blk" || fail "a failed --save-block changed the block"
 expect_contains "$work/page/index.html" "<body>" "the page was written whole before the block failed"
 expect_contains "$work/page/index.html" "</html>" "the page was written whole before the block failed"
@@ -105,15 +105,18 @@ expect_exit 0 "plain page in a clean folder" "$ORDALEN_HOST" page --out "$work/c
 # /dev/zero would never end), as does a file larger than memory.
 mkfifo "$work/fifo"
 truncate -s 8T "$work/huge.blk"
-for input in "$work/fifo" /dev/zero "$work"; do
+for input_case in "$work/fifo|it is not a regular file but a device or a pipe" \
+    "/dev/zero|it is not a regular file but a device or a pipe" "$work|it is a folder"; do
+    input=${input_case%%|*}
+    reason="'$input': ${input_case#*|}"
     expect_exit 1 "show $input" timeout 20 "$ORDALEN_BLOCK" show "$input"
-    expect_contains "$work/err.txt" "it is not a regular file" "show $input says why"
+    expect_contains "$work/err.txt" "$reason" "show $input says why"
     expect_exit 1 "page --block $input" timeout 20 "$ORDALEN_HOST" page --out "$work/x" --block "$input"
-    expect_contains "$work/err.txt" "it is not a regular file" "page --block $input says why"
+    expect_contains "$work/err.txt" "$reason" "page --block $input says why"
     expect_exit 1 "page --site $input" timeout 20 "$ORDALEN_HOST" page --out "$work/x" --site "$input"
-    expect_contains "$work/err.txt" "it is not a regular file" "page --site $input says why"
+    expect_contains "$work/err.txt" "$reason" "page --site $input says why"
     expect_exit 1 "site $input" timeout 20 "$ORDALEN_HOST" site "$input"
-    expect_contains "$work/err.txt" "it is not a regular file" "site $input says why"
+    expect_contains "$work/err.txt" "$reason" "site $input says why"
 done
 expect_exit 1 "a block larger than memory" timeout 20 "$ORDALEN_BLOCK" show "$work/huge.blk"
 expect_contains "$work/err.txt" "it does not fit in memory" "a block larger than memory says why"

@@ -40,7 +40,7 @@ expect_contains "$work/out.txt" "not found: n\x1B[2J\x0A\u202E" "a name not foun
 expect_no_controls "$work/out.txt" "site --find"
 
 expect_exit 0 "info" "$ORDALEN_HOST" info
-expect_contains "$work/out.txt" "caption: Ordalen" "info caption"
-expect_contains "$work/out.txt" "description: Ordalen is a CSS only event viewer" "info description"
-expect_contains "$work/out.txt" "version: 10" "info version"
+expect_contains "$work/out.txt" "toolbar caption: Ordalen" "info caption"
+expect_contains "$work/out.txt" "module description (shown by the editor): Ordalen is a CSS only event viewer" "info description"
+expect_contains "$work/out.txt" "interface version: 10" "info version"
 finish

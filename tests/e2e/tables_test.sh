@@ -20,8 +20,9 @@ expect_exit 0 "tables of notables.mdb" "$ORDALEN_HOST" tables "$db/notables.mdb"
 [ ! -s "$work/out.txt" ] || fail "notables.mdb lists nothing: $(cat "$work/out.txt")"
 
 expect_exit 1 "missing database" "$ORDALEN_HOST" tables "$db/missing.mdb"
-expect_contains "$work/err.txt" "is not an existing file" "missing database message"
+expect_contains "$work/err.txt" "cannot read '$db/missing.mdb': No such file or directory" "missing database message"
 expect_exit 1 "folder" "$ORDALEN_HOST" tables "$db"
+expect_contains "$work/err.txt" "cannot read '$db': it is a folder" "a folder is named as one"
 expect_exit 1 "not a database" "$ORDALEN_HOST" tables "$db/README.md"
 expect_contains "$work/err.txt" "README.md\" could not be opened" "a file that is not a database is named"
 
@@ -67,7 +68,7 @@ expect_no_controls "$work/out.txt" "tables of hostile.mdb"
 
 # A file name is the author's text: its escape and line break are shown escaped in the error.
 expect_exit 1 "a database name holding controls" "$ORDALEN_HOST" tables "$work/$(printf 'a\033[2J\nb').mdb"
-expect_escaped_error "a\x1B[2J\x0Ab.mdb' is not an existing file" "the database's name is shown escaped"
+expect_escaped_error "a\x1B[2J\x0Ab.mdb': No such file or directory" "the database's name is shown escaped"
 
 expect_exit 2 "no database" "$ORDALEN_HOST" tables
 expect_exit 2 "two databases" "$ORDALEN_HOST" tables "$db/events.mdb" "$db/notables.mdb"

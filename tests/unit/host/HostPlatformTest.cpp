@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,17 +112,72 @@ TEST_F(HostFiles, AbandonedWriteLeavesTheOldFileAndRemovesItsTemporary)
     EXPECT_EQ(Entries(), (std::set<std::string>{"ev.blk"}));
 }
 
+// The system's reasons, by the platform's own codes: what the failed call gave, not a later one.
+#ifdef _WIN32
+const unsigned long kNoSuchFile = ERROR_FILE_NOT_FOUND;
+const unsigned long kNoSuchFolder = ERROR_PATH_NOT_FOUND;
+#else
+const unsigned long kNoSuchFile = ENOENT;
+const unsigned long kNoSuchFolder = ENOENT;
+#endif
+const char kNotRegular[] = "it is not a regular file but a device or a pipe";
+
 TEST_F(HostFiles, FailedRenameLeavesTheTargetAndRemovesTheTemporary)
 {
     // A folder cannot be replaced by a file.
     fs::create_directories(m_folder / "index.html" / "inside");
-    EXPECT_FALSE(WriteWholeFile(Path("index.html"), "page"));
+    std::string strReason;
+    EXPECT_FALSE(WriteWholeFile(Path("index.html"), "page", &strReason));
     EXPECT_TRUE(fs::is_directory(m_folder / "index.html" / "inside"));
     EXPECT_EQ(Entries(), (std::set<std::string>{"index.html"}));
+#ifdef _WIN32
+    EXPECT_FALSE(strReason.empty());
+    EXPECT_NE(strReason, SystemErrorText(ERROR_SUCCESS));
+#else
+    EXPECT_EQ(strReason, SystemErrorText(EISDIR));
+#endif
     // Nor can a file be made in a folder that does not exist.
-    EXPECT_FALSE(WriteWholeFile(Path("none/index.html"), "page"));
-    EXPECT_FALSE(CReplacingFile(Path("none/index.html")).Commit());
-    EXPECT_FALSE(CReplacingFile(Path("none/index.html"), CReplacingFile::toSystem).Commit());
+    EXPECT_FALSE(WriteWholeFile(Path("none/index.html"), "page", &strReason));
+    EXPECT_EQ(strReason, SystemErrorText(kNoSuchFolder));
+    for (CReplacingFile::EFlush nFlush : {CReplacingFile::toDisk, CReplacingFile::toSystem}) {
+        CReplacingFile file(Path("none/index.html"), nFlush);
+        EXPECT_FALSE(file.Write("page", 4));
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(file.Reason(), SystemErrorText(kNoSuchFolder));
+    }
+}
+
+TEST(SystemErrorText, IsTheSystemsTextForTheCode)
+{
+#ifdef _WIN32
+    EXPECT_EQ(SystemErrorText(ERROR_FILE_NOT_FOUND).find('\n'), std::string::npos);  // no line end
+    EXPECT_EQ(SystemErrorText(0xE0001234u), "error 3758101044");                      // no text at all
+#else
+    EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
+    EXPECT_EQ(SystemErrorText(EFBIG), "File too large");
+#endif
+}
+
+TEST_F(HostFiles, FoldersAreMadeOrRefusedWithTheReason)
+{
+    std::string strReason;
+    EXPECT_TRUE(MakeDirectories(Path("a/b/c"), &strReason));
+    EXPECT_TRUE(fs::is_directory(m_folder / "a" / "b" / "c"));
+    EXPECT_TRUE(MakeDirectories(Path("a/b"), &strReason));
+    Put("page", "a file");
+    EXPECT_FALSE(MakeDirectories(Path("page"), &strReason));
+    EXPECT_EQ(strReason, "a file of that name is there");
+    EXPECT_FALSE(MakeDirectories(Path("page/inside"), &strReason));
+    EXPECT_FALSE(strReason.empty());
+    EXPECT_EQ(Get("page"), "a file");
+}
+
+TEST_F(HostFiles, FileEntryProblemNamesFoldersAndMissingFiles)
+{
+    Put("events.mdb", "");
+    EXPECT_EQ(FileEntryProblem(Path("events.mdb")), "");
+    EXPECT_EQ(FileEntryProblem(m_folder.u8string()), "it is a folder");
+    EXPECT_EQ(FileEntryProblem(Path("missing.mdb")), SystemErrorText(kNoSuchFile));
 }
 
 TEST_F(HostFiles, ReadTakesRegularFilesOnly)
@@ -130,26 +186,23 @@ TEST_F(HostFiles, ReadTakesRegularFilesOnly)
     std::string strBytes, strReason;
     EXPECT_TRUE(ReadWholeFile(Path("site.xml"), strBytes, &strReason));
     EXPECT_EQ(strBytes, "<site/>");
+    // Windows opens no folder as a file; natively the open folder is no regular file.
     EXPECT_FALSE(ReadWholeFile(m_folder.u8string(), strBytes, &strReason));
     EXPECT_TRUE(strBytes.empty());
-#ifdef _WIN32
-    EXPECT_EQ(strReason, "the file cannot be opened");  // Windows opens no folder as a file
-#else
-    EXPECT_EQ(strReason, "it is not a regular file");
-#endif
+    EXPECT_EQ(strReason, "it is a folder");
     EXPECT_FALSE(ReadWholeFile(Path("missing.xml"), strBytes, &strReason));
-    EXPECT_EQ(strReason, "the file cannot be opened");
+    EXPECT_EQ(strReason, SystemErrorText(kNoSuchFile));
 #ifdef _WIN32
     // A device reads without end (CON waits for the keyboard).
     EXPECT_FALSE(ReadWholeFile("NUL", strBytes, &strReason));
-    EXPECT_EQ(strReason, "it is not a regular file");
+    EXPECT_EQ(strReason, kNotRegular);
 #else
     // Opening a FIFO without a writer would wait for one.
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
     EXPECT_FALSE(ReadWholeFile(Path("fifo"), strBytes, &strReason));
-    EXPECT_EQ(strReason, "it is not a regular file");
+    EXPECT_EQ(strReason, kNotRegular);
     EXPECT_FALSE(ReadWholeFile("/dev/zero", strBytes, &strReason));
-    EXPECT_EQ(strReason, "it is not a regular file");
+    EXPECT_EQ(strReason, kNotRegular);
     // A sparse file larger than any machine's memory fails at once, before any allocation
     // (MinGW's resize_file cannot make one).
     Put("huge.blk", "");
