@@ -19,8 +19,10 @@ namespace {
 
 // The options the browser script implements; every other option of the table is read on the
 // server only.
-const char* const kBrowserOptions[] = {"upcoming", "limit", "empty", "description", "colour",
-                                       "range", "allday", "clock", "zone"};
+const char* const kBrowserOptions[] = {
+    "upcoming", "limit", "empty", "description", "colour", "range", "allday", "clock", "zone",
+    "calendar", "calendartext", "webcalendartext", "subscribe", "subscribetext", "structured",
+    "caption", "stack", "search", "searchlabel"};
 
 // The script after the options, from its second line on (the first is empty): its lines end in
 // LF here and in CR LF on the page.

@@ -22,6 +22,20 @@ const std::vector<COptionInfo>& PageOptionTable()
         {"zone", EOptionType::Text, u"", 0, 0, nullptr},
         // Minutes an iCalendar feed's events are kept before the server fetches it again; 0 keeps none.
         {"refresh", EOptionType::Number, u"15", 0, 10080, nullptr},
+        // What visitors can do with the events: take one into their own calendar (a file or a
+        // web calendar's form), subscribe to the whole list (server kinds), let search engines
+        // read them, read the table by its caption, on a narrow screen as blocks, and search it.
+        {"calendar", EOptionType::Flag, u"0", 0, 1, nullptr},
+        {"calendartext", EOptionType::Text, u"Add to calendar", 0, 0, nullptr},
+        {"webcalendartext", EOptionType::Text, u"Add to web calendar", 0, 0, nullptr},
+        {"subscribe", EOptionType::Flag, u"0", 0, 1, nullptr},
+        {"subscribetext", EOptionType::Text, u"Subscribe", 0, 0, nullptr},
+        {"structured", EOptionType::Flag, u"0", 0, 1, nullptr},
+        {"caption", EOptionType::Text, u"", 0, 0, nullptr},
+        // The object's width in pixels below which each event stands as a block; 0 never.
+        {"stack", EOptionType::Number, u"0", 0, 10000, nullptr},
+        {"search", EOptionType::Flag, u"0", 0, 1, nullptr},
+        {"searchlabel", EOptionType::Text, u"Search", 0, 0, nullptr},
     };
     return kTable;
 }

@@ -22,7 +22,9 @@ bool operator==(const CEventRow& a, const CEventRow& b)
 CEventRow RowFromRecord(const CString& strRecord)
 {
     CEventRow row;
-    const std::u16string_view sv = strRecord.View();
+    // The cells end at a NUL, as the list shows them (EventCell): what follows it is no field.
+    std::u16string_view sv = strRecord.View();
+    sv = sv.substr(0, sv.find(u'\0'));
     size_t starts[kEventRowFields], ends[kEventRowFields];
     SplitRowFields(sv.data(), sv.size(), u'|', false, starts, ends);
     for (int i = 0; i < EVENT_COLUMN_COUNT; ++i) row.aCells[i] = CString(sv.substr(starts[i], ends[i] - starts[i]));

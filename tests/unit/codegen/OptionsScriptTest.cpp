@@ -181,7 +181,7 @@ TEST(OptionsScript, HostileOptionTextsAndValuesAreEscapedInTheScript)
                                                u"   {",
                                                u"      upcoming: false,",
                                                u"      limit: 0,",
-                                               u"      empty: '\\x3C/script>\\x3C!-- it\\'s \"q\" \\\\ \\u2028\\u2029 $ID$ ${x}',",
+                                               u"      empty: '\\x3C/script>\\x3C!-- it\\'s \"q\" \\\\ \\u2028\\u2029 \\x24ID$ ${x}',",
                                                u"      description: false,",
                                                u"      colour: true,",
                                                u"      range: false,",

@@ -10,15 +10,23 @@
 namespace OptionsScriptText {
 
 // The script from the first helper to the end of the table's filling, its lines ending in LF.
-inline constexpr char16_t kBodyLf[] = uR"JS(   function escapeHtml(text)
+inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it holds nothing to escape (most do), else escaped.
+   function escapeHtml(text)
    {
-      return String(text == null ? '' : text).replace(/[&<>"']/g, function(ch)
+      text = String(text == null ? '' : text);
+      return !/[&<>"']/.test(text) ? text : text.replace(/[&<>"']/g, function(ch)
       {
          return '&#' + ch.charCodeAt(0) + ';';
       });
    }
+   // The link rule of the page without options, an address beginning with http:// or https://
+   // taken at once.
    function isLinkable(url)
    {
+      if (/^https?:\/\//i.test(url))
+      {
+         return true;
+      }
       let scheme = String(url).replace(/[\t\n\r]/g, '').replace(/^[\x00-\x20]+/, '').split(':')[0].toLowerCase();
       return scheme !== 'javascript' && scheme !== 'vbscript' && scheme !== 'data';
    }
@@ -57,16 +65,36 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   function escapeHtml(text)
       var month = m < 10 ? m + 3 : m - 9;
       return { year: yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month: month, day: dayOfYear - Math.floor((153 * m + 2) / 5) + 1 };
    }
-   // The day number of a date, or NaN when it cannot be read: YYYY-MM-DD here, any other text
-   // as the browser reads it, alone and with a time of day, as the page without options does.
+   // The number the decimal digits of text from start to end make, or -1 when another character
+   // is among them.
+   function digits(text, start, end)
+   {
+      var number = 0;
+      for (var i = start; i < end; i++)
+      {
+         var digit = text.charCodeAt(i) - 48;
+         if (!(digit >= 0 && digit <= 9))
+         {
+            return -1;
+         }
+         number = number * 10 + digit;
+      }
+      return number;
+   }
+   // The day number of a date, or NaN when it cannot be read: YYYY-MM-DD here (a month from 1 to
+   // 12, a day from 1 to 31), any other text as the browser reads it, alone and with a time of
+   // day, as the page without options does.
    function dayOf(text)
    {
-      var parts = /^(\d{4})-(\d\d)-(\d\d)$/.exec(text);
-      if (parts)
+      if (text.length === 10 && text.charCodeAt(4) === 45 && text.charCodeAt(7) === 45)
       {
-         var month = +parts[2];
-         var day = +parts[3];
-         return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? dayNumber(+parts[1], month, day) : NaN;
+         var year = digits(text, 0, 4);
+         var month = digits(text, 5, 7);
+         var day = digits(text, 8, 10);
+         if (year >= 0 && month >= 0 && day >= 0)
+         {
+            return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? dayNumber(year, month, day) : NaN;
+         }
       }
       var dateTime = new Date(text + 'T00:00:00');
       if (text === '' || isNaN(dateTime) || isNaN(new Date(text)))
@@ -76,9 +104,26 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   function escapeHtml(text)
       return dayNumber(dateTime.getFullYear(), dateTime.getMonth() + 1, dateTime.getDate());
    }
    // Minutes after midnight of a time as typed (9:00, 14:30, 2:30 PM, 12:05 am, with or
-   // without seconds), or -1 for a text that is no time.
+   // without seconds, blanks around), or -1 for a text that is no time. H:MM, HH:MM and the same
+   // with a blank and AM or PM are read here, any other text by the expression.
    function minutesOf(text)
    {
+      var length = text.length;
+      var colon = text.charCodeAt(1) === 58 ? 1 : text.charCodeAt(2) === 58 ? 2 : 0;
+      if (colon > 0 && (length === colon + 3 || length === colon + 6 && text.charCodeAt(colon + 3) === 32))
+      {
+         var hours = digits(text, 0, colon);
+         var minutes = digits(text, colon + 1, colon + 3);
+         var half = text.charCodeAt(colon + 4) | 32;
+         if (hours >= 0 && minutes >= 0 && minutes <= 59 && length === colon + 3)
+         {
+            return hours <= 23 ? hours * 60 + minutes : -1;
+         }
+         if (hours >= 0 && minutes >= 0 && minutes <= 59 && (half === 97 || half === 112) && (text.charCodeAt(colon + 5) | 32) === 109)
+         {
+            return hours >= 1 && hours <= 12 ? (hours % 12 + (half === 112 ? 12 : 0)) * 60 + minutes : -1;
+         }
+      }
       var parts = /^\s*(\d{1,2}):([0-5]\d)(?::[0-5]\d)?\s*([AaPp][Mm])?\s*$/.exec(text);
       if (!parts)
       {
@@ -211,10 +256,38 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   function escapeHtml(text)
          endtime: endtime, url: url, description: options.description ? textOf(event.description) : '',
          color: options.colour ? textOf(event.color) : '' });
    }
-   shown.sort(function(a, b)
+   // Earliest first, events of one key in their order: each key and position packed into one
+   // number and sorted as numbers without a comparison function, or with one by the keys when
+   // the packed numbers would not stay exact.
+   var least = Infinity;
+   var most = -Infinity;
+   for (var i = 0; i < shown.length; i++)
    {
-      return a.key - b.key;
-   });
+      least = Math.min(least, shown[i].key);
+      most = Math.max(most, shown[i].key);
+   }
+   if (shown.length > 1 && (most - least + 1) * shown.length <= Number.MAX_SAFE_INTEGER)
+   {
+      var packed = new Float64Array(shown.length);
+      for (var i = 0; i < shown.length; i++)
+      {
+         packed[i] = (shown[i].key - least) * shown.length + i;
+      }
+      packed.sort();
+      var sorted = new Array(shown.length);
+      for (var i = 0; i < shown.length; i++)
+      {
+         sorted[i] = shown[packed[i] % shown.length];
+      }
+      shown = sorted;
+   }
+   else
+   {
+      shown.sort(function(a, b)
+      {
+         return a.key - b.key;
+      });
+   }
    if (options.limit > 0 && shown.length > options.limit)
    {
       shown.length = options.limit;
