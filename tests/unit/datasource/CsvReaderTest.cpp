@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "datasource/CsvReader.h"
+#include "tests/unit/ScratchFolder.h"
 
 namespace {
 
-std::filesystem::path TestFolder()
-{
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordalen-csv";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+std::filesystem::path TestFolder() { return ScratchFolder("ordalen-csv"); }
 
 std::filesystem::path WriteFile(const std::filesystem::path& name, const std::string& bytes)
 {

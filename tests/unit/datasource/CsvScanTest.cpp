@@ -18,17 +18,13 @@
 #include "datasource/CsvScan.h"
 #include "datasource/LocalEventRows.h"
 #include "platform/SystemCodePage.h"
+#include "tests/unit/ScratchFolder.h"
 
 namespace {
 
 using CRow = std::vector<std::u16string>;
 
-std::filesystem::path TestFolder()
-{
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordalen-csv-scan";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+std::filesystem::path TestFolder() { return ScratchFolder("ordalen-csv-scan"); }
 
 std::filesystem::path WriteFile(const std::string& strName, const std::string& bytes)
 {

@@ -13,6 +13,7 @@
 #include "core/DataSourceKind.h"
 #include "datasource/CsvReader.h"
 #include "module/Extension.h"
+#include "tests/unit/ScratchFolder.h"
 #include "tests/unit/codegen/ScriptText.h"
 
 namespace {
@@ -21,9 +22,7 @@ using namespace ScriptText;
 
 std::filesystem::path WriteCsv(const char* pszName, const std::string& bytes)
 {
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordalen-script";
-    std::filesystem::create_directories(folder);
-    std::filesystem::path path = folder / pszName;
+    std::filesystem::path path = ScratchFolder("ordalen-script") / pszName;
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
@@ -97,8 +96,7 @@ TEST(LocalSourceScript, MissingLocalFileGivesAnEmptyArrayAndTheRestUnchanged)
 // host stopped by a memory failure or waiting for ever.
 TEST(LocalSourceScript, LocalFileThatCannotBeReadWholeGivesAnEmptyArrayAndTheRestUnchanged)
 {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordalen-script";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = ScratchFolder("ordalen-script");
     const std::filesystem::path huge = folder / "huge.csv", fifo = folder / "waiting.csv";
     std::ofstream(huge, std::ios::binary).close();
     std::filesystem::resize_file(huge, 8ull << 40);
