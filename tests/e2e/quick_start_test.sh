@@ -15,8 +15,9 @@ ln -s "$(dirname "$ORDALEN_HOST")" "$clone/build/native-tools/bin"
 # The block between the marker comments, without its fence lines.
 sed -n '/^<!-- quick-start/,/^<!-- end quick-start -->/p' "$readme" | sed '1,2d;$d' | sed '$d' >"$work/steps.sh"
 [ "$(wc -l <"$work/steps.sh")" -ge 5 ] || fail "the README's quick-start block was not found ($(wc -l <"$work/steps.sh") lines)"
-if grep -n -e '/work/' -e '/tmp/' -e '/root/' -e '^make' "$work/steps.sh"; then
-    fail "a quick-start line names a path of one machine or runs make (it follows make demo)"
+# Pasted into any clone: no absolute path but $PWD's, and no make (the block follows make demo).
+if grep -n -E '(^|[[:space:]"'"'"'=])/|^make' "$work/steps.sh"; then
+    fail "a quick-start line names an absolute path or runs make"
 fi
 
 n=0
