@@ -94,7 +94,7 @@ done
 cp "$bin/Ordalen.pdf" "$files/Ordalen.pdf"
 # Texts for Windows: CR LF line ends.
 sed "s/@VERSION@/$version/g; s/\$/\r/" "$here/README.txt.in" >"$files/README.txt"
-sed 's/$/\r/' "$here/LICENSE.txt" >"$files/LICENSE.txt"
+sed 's/$/\r/' "$here/../LICENSE" >"$files/LICENSE.txt"
 
 packaged="Ordalen.uqvx Ordalen.pdf ordalen-host.exe ordalen-block.exe README.txt LICENSE.txt"
 # shellcheck disable=SC2086
