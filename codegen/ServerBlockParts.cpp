@@ -46,15 +46,19 @@ void AppendOpenDataAddress(CString& s, const CString& strAddress)
 )php");
 }
 
-void AppendListOpening(CString& s)
+void AppendListOpening(CString& s, EBlockOutput eOutput)
 {
-    s += u"   echo '   var events = [';\r\n";
+    if (eOutput == EBlockOutput::ScriptList) s += u"   echo '   var events = [';\r\n";
     s += u"   $events_comma = '';\r\n";
 }
 
-void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue)
+void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue, EBlockOutput eOutput)
 {
     const CString strIndent(pszIndent);
+    if (eOutput == EBlockOutput::Calendar) {
+        s += strIndent + u"ordalen_ics_event(" + strValue + u", $ics_zone);\r\n";
+        return;
+    }
     s += strIndent + u"$events_json = json_encode(" + strValue + u", ";
     s += kEventJsonFlags;
     s += u");\r\n";
@@ -65,8 +69,8 @@ void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& st
     s += strIndent + u"}\r\n";
 }
 
-void AppendListClosing(CString& s)
+void AppendListClosing(CString& s, EBlockOutput eOutput)
 {
-    s += u"   echo \"];\\r\\n\";\r\n";
+    if (eOutput == EBlockOutput::ScriptList) s += u"   echo \"];\\r\\n\";\r\n";
     s += u"?>\r\n";
 }

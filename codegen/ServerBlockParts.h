@@ -32,12 +32,21 @@ void AppendPhpLines(CString& s, std::u16string_view svLines);
 // no warning lands in the script.
 void AppendOpenDataAddress(CString& s, const CString& strAddress);
 
-// The line that prints the list's opening, "   var events = [", and the one that starts it empty.
-void AppendListOpening(CString& s);
+// What a block prints of the events it reads: the script's events list, or the VEVENTs of the
+// subscription (codegen/php/CalendarFeed.php, whose functions the page then holds; the zone in
+// $ics_zone), which prints nothing else, no error among them.
+enum class EBlockOutput { ScriptList, Calendar };
+
+// The line that prints the list's opening, "   var events = [", and the one that starts it empty
+// (the subscription only starts it).
+void AppendListOpening(CString& s, EBlockOutput eOutput = EBlockOutput::ScriptList);
 
 // Lines that print the PHP value strValue as the next element of the list, indented by
-// pszIndent; a value that cannot be encoded (a number out of range) is left out.
-void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue);
+// pszIndent; a value that cannot be encoded (a number out of range) is left out. For the
+// subscription the line that prints it as a VEVENT.
+void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue,
+                        EBlockOutput eOutput = EBlockOutput::ScriptList);
 
-// The line that prints the list's end, "];" and the line break, and the block's end.
-void AppendListClosing(CString& s);
+// The line that prints the list's end, "];" and the line break, and the block's end (the
+// subscription's block only ends).
+void AppendListClosing(CString& s, EBlockOutput eOutput = EBlockOutput::ScriptList);
