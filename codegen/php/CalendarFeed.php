@@ -5,7 +5,9 @@
 // before it is used (PHP 8 throws on the wrong types): an event that is not a list of values, or
 // whose date cannot be read, is left out.
 
-// A value of an event as text: a text as it is, a number its decimal text, anything else empty.
+// A value of an event as text: missing is the empty text, a text is as it is, a number its
+// decimal text, and anything else (a list, an object) null, which leaves the event out as the
+// browser does.
 function ordalen_ics_value($event, $name)
 {
    if (!isset($event[$name]))
@@ -17,7 +19,7 @@ function ordalen_ics_value($event, $name)
    {
       return $value;
    }
-   return is_int($value) || is_float($value) ? (string)$value : '';
+   return is_int($value) || is_float($value) ? (string)$value : NULL;
 }
 
 // Text that is not UTF-8 substituted (U+FFFD), so that a folded line never cuts a character.
@@ -171,19 +173,26 @@ function ordalen_ics_event($event, $zone)
    $title = ordalen_ics_value($event, 'title');
    $date = ordalen_ics_value($event, 'date');
    $startText = ordalen_ics_value($event, 'starttime');
+   $endText = ordalen_ics_value($event, 'enddate');
+   $endTime = ordalen_ics_value($event, 'endtime');
+   $url = ordalen_ics_value($event, 'url');
+   $description = ordalen_ics_value($event, 'description');
+   $location = ordalen_ics_value($event, 'location');
+   if ($title === NULL || $date === NULL || $startText === NULL || $endText === NULL || $endTime === NULL || $url === NULL)
+   {
+      return;
+   }
    $day = ordalen_ics_day($date);
    if ($day === NULL)
    {
       return;
    }
-   $endText = ordalen_ics_value($event, 'enddate');
    $endDay = $endText !== '' ? ordalen_ics_day($endText) : NULL;
    if ($endDay === NULL || $endDay < $day)
    {
       $endDay = $day;
    }
    $start = ordalen_ics_minutes($startText);
-   $endTime = ordalen_ics_value($event, 'endtime');
    $end = $endTime === '' ? -1 : ordalen_ics_minutes($endTime);
    $key = $title . "\n" . $date . "\n" . $startText;
    $lines = array('BEGIN:VEVENT', 'UID:' . ordalen_ics_hash($key) . ordalen_ics_hash("ordalen\n" . $key) . '@ordalen.invalid',
@@ -206,18 +215,16 @@ function ordalen_ics_event($event, $zone)
       $lines[] = 'DTEND' . $tzid . ':' . ordalen_ics_minute($until);
    }
    $lines[] = 'SUMMARY:' . ordalen_ics_text($title);
-   $description = ordalen_ics_value($event, 'description');
-   if ($description !== '')
+   if (is_string($description) && $description !== '')
    {
       $lines[] = 'DESCRIPTION:' . ordalen_ics_text($description);
    }
-   $url = preg_replace('/[\x00-\x20\x7F]/', '', ordalen_ics_value($event, 'url'));
+   $url = preg_replace('/[\x00-\x20\x7F]/', '', $url);
    if (is_string($url) && preg_match('#^https?://#i', $url) === 1)
    {
       $lines[] = 'URL:' . ordalen_ics_utf8($url);
    }
-   $location = ordalen_ics_value($event, 'location');
-   if ($location !== '')
+   if (is_string($location) && $location !== '')
    {
       $lines[] = 'LOCATION:' . ordalen_ics_text($location);
    }
