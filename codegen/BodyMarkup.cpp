@@ -19,7 +19,7 @@ CString BodyMarkup(const CSettings& settings)
     strHtml += u"<tbody>\r\n";
     strHtml += u"</tbody>\r\n";
     strHtml += u"</table>\r\n";
-    strHtml += SubscriptionMarkup(settings);
+    strHtml += CalendarMarkup(settings);
     strHtml += u"</div>\r\n";
     return strHtml;
 }

@@ -1,7 +1,6 @@
 #include "codegen/CalendarFeed.h"
 
 
-#include "codegen/CalendarFeedLines.h"
 #include "codegen/ScriptEscaping.h"
 #include "codegen/ServerBlocks.h"
 #include "core/DataSourceKind.h"
@@ -45,13 +44,7 @@ CString CalendarFeedBlock(const CSettings& settings)
     s += u"   if (isset($_GET['format']) && $_GET['format'] === 'ics' && (!isset($_GET['object']) || "
          u"$_GET['object'] === '$ID$'))\r\n";
     s += u"   {\r\n";
-    s += u"      if (!function_exists('ordalen_ics_event'))\r\n";
-    s += u"      {\r\n";
-    for (const char* const* ppszLine = kCalendarFeedLines; *ppszLine; ++ppszLine) {
-        s += CString::FromUtf8(*ppszLine);
-        s += u"\r\n";
-    }
-    s += u"      }\r\n";
+    AppendCalendarFunctions(s);
     s += u"      $ics_zone = '" + PhpSingleQuotedContent(options.Text("zone")) + u"';\r\n";
     s += u"      ordalen_ics_begin('" + PhpSingleQuotedContent(settings.m_strEventHeader) + u"', $ics_zone);\r\n";
     s += u"?>\r\n";
@@ -64,9 +57,12 @@ CString CalendarFeedBlock(const CSettings& settings)
     return s;
 }
 
-CString SubscriptionMarkup(const CSettings& settings)
+CString CalendarMarkup(const CSettings& settings)
 {
     CString s;
+    // The structured data a server kind's block wrote while it read the events.
+    if (IsServerSideKind(settings.m_nDataSource) && CPageOptions::Parse(settings.m_strExtra).Flag("structured"))
+        s += u"<?php if (isset($ordalen_ld['$ID$'])) { ordalen_ld_print($ordalen_ld['$ID$']); } ?>\r\n";
     if (!OffersSubscription(settings)) return s;
     // The page's own address with the query: relative, so that it follows the page wherever it
     // is published, over http or https as the page is.

@@ -1,7 +1,8 @@
 // The subscription of a page with a server-side source: the PHP block the page opens with, which
 // answers the page's own address with "?format=ics&object=<element id>" (or "?format=ics" alone,
 // answered by the first object that offers one) by the object's whole list as an iCalendar text
-// and ends the page there, and the link to it the object's markup shows.
+// and ends the page there, and the link to it the object's markup shows; and the server kinds'
+// structured data printed into the markup.
 #pragma once
 
 #include "core/Settings.h"
@@ -14,5 +15,7 @@ bool OffersSubscription(const CSettings& settings);
 // empty without a subscription.
 CString CalendarFeedBlock(const CSettings& settings);
 
-// The paragraph with the link to the subscription, after the table; empty without one.
-CString SubscriptionMarkup(const CSettings& settings);
+// What follows the table: for a server kind with "structured" the block that prints the events'
+// JSON-LD (written by the head's block as it read them), and the paragraph with the link to the
+// subscription; empty without either.
+CString CalendarMarkup(const CSettings& settings);

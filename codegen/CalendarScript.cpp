@@ -309,22 +309,23 @@ void AppendOption(CString& s, const char16_t* pszName, const CString& strValue, 
 
 }  // namespace
 
-bool TakesCalendarScript(const CPageOptions& options)
+bool TakesCalendarScript(const CPageOptions& options, bool bServerKind)
 {
-    return options.Flag("calendar") || options.Flag("structured");
+    return options.Flag("calendar") || (options.Flag("structured") && !bServerKind);
 }
 
-CString CalendarScript(const CPageOptions& options)
+CString CalendarScript(const CPageOptions& options, bool bServerKind)
 {
     CString s;
-    if (!TakesCalendarScript(options)) {
+    if (!TakesCalendarScript(options, bServerKind)) {
         s += u"   var visitor = null;\r\n";
         return s;
     }
     s += u"   var visitor =\r\n";
     s += u"   {\r\n";
     s += options.Flag("calendar") ? u"      calendar: true,\r\n" : u"      calendar: false,\r\n";
-    s += options.Flag("structured") ? u"      structured: true,\r\n" : u"      structured: false,\r\n";
+    // A server kind's PHP prints the structured data into the page itself.
+    s += options.Flag("structured") && !bServerKind ? u"      structured: true,\r\n" : u"      structured: false,\r\n";
     AppendOption(s, u"calendarText", options.Text("calendartext"), false);
     AppendOption(s, u"webCalendarText", options.Text("webcalendartext"), false);
     AppendOption(s, u"zone", options.Text("zone"), true);

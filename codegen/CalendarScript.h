@@ -6,9 +6,10 @@
 #include "core/PageOptions.h"
 #include "platform/String.h"
 
-// True when the calendar links or the structured data are asked for.
-bool TakesCalendarScript(const CPageOptions& options);
+// True when the calendar links are asked for, or the structured data of a kind the browser makes
+// it for (the server kinds' PHP prints it into the page).
+bool TakesCalendarScript(const CPageOptions& options, bool bServerKind);
 
 // The script's declaration of "visitor", the values and functions the options script calls for
-// each row and once the table is filled; "   var visitor = null;" when neither option is on.
-CString CalendarScript(const CPageOptions& options);
+// each row and once the table is filled; "   var visitor = null;" when it has nothing to do.
+CString CalendarScript(const CPageOptions& options, bool bServerKind);

@@ -14,6 +14,7 @@
 #include "codegen/CalendarScript.h"
 #include "codegen/NameArrays.h"
 #include "codegen/ScriptEscaping.h"
+#include "core/DataSourceKind.h"
 #include "core/TextFunctions.h"
 
 namespace {
@@ -455,7 +456,7 @@ CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options
     AppendText(s, u"clock", options.Text("clock"), false);
     AppendText(s, u"zone", options.Text("zone"), true);
     s += u"   };\r\n";
-    s += CalendarScript(options);
+    s += CalendarScript(options, IsServerSideKind(settings.m_nDataSource));
     AppendWithCrLf(s, std::u16string_view(kOptionsBody).substr(1));
     s += u"});\r\n";
     s += u"</SCRIPT>\r\n";

@@ -48,7 +48,7 @@ void AppendOpenDataAddress(CString& s, const CString& strAddress)
 
 void AppendListOpening(CString& s, EBlockOutput eOutput)
 {
-    if (eOutput == EBlockOutput::ScriptList) s += u"   echo '   var events = [';\r\n";
+    if (eOutput != EBlockOutput::Calendar) s += u"   echo '   var events = [';\r\n";
     s += u"   $events_comma = '';\r\n";
 }
 
@@ -59,6 +59,8 @@ void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& st
         s += strIndent + u"ordalen_ics_event(" + strValue + u", $ics_zone);\r\n";
         return;
     }
+    if (eOutput == EBlockOutput::ScriptListAndData)
+        s += strIndent + u"ordalen_ld_event($events_ld, " + strValue + u", $ld_zone);\r\n";
     s += strIndent + u"$events_json = json_encode(" + strValue + u", ";
     s += kEventJsonFlags;
     s += u");\r\n";
@@ -71,6 +73,6 @@ void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& st
 
 void AppendListClosing(CString& s, EBlockOutput eOutput)
 {
-    if (eOutput == EBlockOutput::ScriptList) s += u"   echo \"];\\r\\n\";\r\n";
+    if (eOutput != EBlockOutput::Calendar) s += u"   echo \"];\\r\\n\";\r\n";
     s += u"?>\r\n";
 }

@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include "codegen/CalendarFeedLines.h"
 #include "codegen/IcalFeedLines.h"
 #include "codegen/ScriptEscaping.h"
 #include "codegen/ServerBlockParts.h"
@@ -299,7 +300,7 @@ void AppendMySqlBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
    if ($events_error !== '')
    {
 )php");
-    if (eOutput == EBlockOutput::ScriptList) AppendConsoleError(s, u"      ");
+    if (eOutput != EBlockOutput::Calendar) AppendConsoleError(s, u"      ");
     s += u"   }\r\n";
     AppendListOpening(s, eOutput);
     AppendPhpLines(s, uR"php(   if ($events_result instanceof mysqli_result)
@@ -319,7 +320,7 @@ void AppendMySqlBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
    }
 )php");
     // The subscription prints no message: its reader sees the events read.
-    if (eOutput == EBlockOutput::ScriptList) {
+    if (eOutput != EBlockOutput::Calendar) {
         AppendPhpLines(s, uR"php(   echo "];\r\n";
    if ($events_error !== '' && $events_result !== FALSE)
    {
@@ -352,8 +353,10 @@ void AppendJsonOnlineBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
     AppendListOpening(s, eOutput);
     s += u"   if ($events_handle !== FALSE)\r\n";
     s += u"   {\r\n";
-    s += eOutput == EBlockOutput::ScriptList ? u"      $events_print = function ($text) use (&$events_comma)\r\n"
-                                             : u"      $events_print = function ($text) use ($ics_zone)\r\n";
+    if (eOutput == EBlockOutput::ScriptList) s += u"      $events_print = function ($text) use (&$events_comma)\r\n";
+    else if (eOutput == EBlockOutput::ScriptListAndData)
+        s += u"      $events_print = function ($text) use (&$events_comma, $events_ld, $ld_zone)\r\n";
+    else s += u"      $events_print = function ($text) use ($ics_zone)\r\n";
     s += u"      {\r\n";
     s += u"         $event = json_decode($text, FALSE, 512, JSON_INVALID_UTF8_SUBSTITUTE);\r\n";
     s += u"         if (json_last_error() === JSON_ERROR_NONE)\r\n";
@@ -520,14 +523,54 @@ void AppendIcalOnlineBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
     // The reader's events are a whole, valid list (an empty one when the feed cannot be read):
     // printed as the other kinds print theirs, from the one block.
     s += u"   $events_json = ordalen_ical_events_json($ical_address, $ical_refresh, $ical_zone);\r\n";
+    if (eOutput == EBlockOutput::ScriptListAndData) {
+        AppendPhpLines(s, uR"php(   $ical_ld = json_decode($events_json, TRUE);
+   if (is_array($ical_ld))
+   {
+      foreach ($ical_ld as $ical_event)
+      {
+         ordalen_ld_event($events_ld, $ical_event, $ld_zone);
+      }
+   }
+)php");
+    }
     s += u"   echo '   var events = ' . $events_json . \";\\r\\n\";\r\n";
+    s += u"?>\r\n";
+}
+
+// The structured data's opening before the block: the calendar functions once per page, the
+// stream the block writes the data to (php://temp, held in memory up to 2 MB and in a temporary
+// file past that, so that memory stays bounded), kept by the element id for the body's block.
+void AppendStructuredDataOpening(CString& s, const CSettings& o)
+{
+    s += u"<?php\r\n";
+    AppendCalendarFunctions(s);
+    s += u"   $events_ld = @fopen('php://temp', 'w+');\r\n";
+    s += u"   $ld_zone = ordalen_ld_zone('" + PhpSingleQuotedContent(CPageOptions::Parse(o.m_strExtra).Text("zone")) + u"');\r\n";
+    s += u"   $ordalen_ld['$ID$'] = $events_ld;\r\n";
     s += u"?>\r\n";
 }
 
 }  // namespace
 
+void AppendCalendarFunctions(CString& s)
+{
+    s += u"   if (!function_exists('ordalen_ics_event'))\r\n";
+    s += u"   {\r\n";
+    for (const char* const* ppszLine = kCalendarFeedLines; *ppszLine; ++ppszLine) {
+        s += CString::FromUtf8(*ppszLine);
+        s += u"\r\n";
+    }
+    s += u"   }\r\n";
+}
+
 void AppendServerBlock(CString& strOut, const CSettings& settings, EBlockOutput eOutput)
 {
+    if (eOutput == EBlockOutput::ScriptList && IsServerSideKind(settings.m_nDataSource) &&
+        CPageOptions::Parse(settings.m_strExtra).Flag("structured")) {
+        AppendStructuredDataOpening(strOut, settings);
+        eOutput = EBlockOutput::ScriptListAndData;
+    }
     switch (settings.m_nDataSource) {
     case DS_CSV_ONLINE: AppendCsvOnlineBlock(strOut, settings, eOutput); break;
     case DS_MYSQL_ONLINE: AppendMySqlBlock(strOut, settings, eOutput); break;

@@ -9,4 +9,9 @@
 // which prints the line that declares the script's events, "   var events = [...];", on the
 // server; appends nothing for any other kind. For the subscription the same reader prints each
 // event as a VEVENT instead, and nothing else.
+// With the "structured" option the block also writes each event's schema.org data for the body
+// (CalendarFeed.h), after an opening that holds the calendar functions.
 void AppendServerBlock(CString& strOut, const CSettings& settings, EBlockOutput eOutput = EBlockOutput::ScriptList);
+
+// The calendar functions (codegen/php/CalendarFeed.php), defined once per page.
+void AppendCalendarFunctions(CString& s);

@@ -155,12 +155,14 @@ function ordalen_ics_begin($name, $zone)
    }
 }
 
-// One event as a VEVENT, as the browser's link writes it: all day without a start time that can
-// be read (its end the day after its end date), else from its start to its end time on its end
-// date (or its date), an hour after the start without an end time or with an end at or before
-// the start, or the end of a later end date without an end time. Times carry TZID of the zone
-// when there is one, else they are floating.
-function ordalen_ics_event($event, $zone)
+// An event's values and times as the calendar texts take them, or null for an event that is not
+// a list of values, holds a list or an object where a text belongs, or whose date cannot be read:
+// all day without a start time that can be read (its end the day after its end date, exclusive),
+// else from its start to its end time on its end date (or its date), an hour after the start
+// without an end time or with an end at or before the start, or the end of a later end date
+// without an end time (the browser's links read them the same way). Times are minutes since
+// 1970 on the wall clock.
+function ordalen_ics_read($event)
 {
    if (is_object($event))
    {
@@ -168,65 +170,79 @@ function ordalen_ics_event($event, $zone)
    }
    if (!is_array($event))
    {
-      return;
+      return NULL;
    }
-   $title = ordalen_ics_value($event, 'title');
-   $date = ordalen_ics_value($event, 'date');
-   $startText = ordalen_ics_value($event, 'starttime');
-   $endText = ordalen_ics_value($event, 'enddate');
-   $endTime = ordalen_ics_value($event, 'endtime');
-   $url = ordalen_ics_value($event, 'url');
-   $description = ordalen_ics_value($event, 'description');
-   $location = ordalen_ics_value($event, 'location');
-   if ($title === NULL || $date === NULL || $startText === NULL || $endText === NULL || $endTime === NULL || $url === NULL)
+   $e = array();
+   foreach (array('title', 'date', 'starttime', 'enddate', 'endtime', 'url', 'description', 'location') as $name)
+   {
+      $e[$name] = ordalen_ics_value($event, $name);
+      if ($e[$name] === NULL && $name !== 'description' && $name !== 'location')
+      {
+         return NULL;
+      }
+   }
+   $e['day'] = ordalen_ics_day($e['date']);
+   if ($e['day'] === NULL)
+   {
+      return NULL;
+   }
+   $endDay = $e['enddate'] !== '' ? ordalen_ics_day($e['enddate']) : NULL;
+   if ($endDay === NULL || $endDay < $e['day'])
+   {
+      $endDay = $e['day'];
+   }
+   $start = ordalen_ics_minutes($e['starttime']);
+   $end = $e['endtime'] === '' ? -1 : ordalen_ics_minutes($e['endtime']);
+   $e['allday'] = $start < 0;
+   $e['endday'] = $endDay + 1;
+   $e['from'] = $e['day'] * 1440 + max($start, 0);
+   $e['until'] = $end >= 0 ? $endDay * 1440 + $end : ($endDay > $e['day'] ? ($endDay + 1) * 1440 : $e['from'] + 60);
+   if ($e['until'] <= $e['from'])
+   {
+      $e['until'] = $e['from'] + 60;
+   }
+   $url = preg_replace('/[\x00-\x20\x7F]/', '', $e['url']);
+   $e['link'] = is_string($url) && preg_match('#^https?://#i', $url) === 1 ? ordalen_ics_utf8($url) : '';
+   $e['description'] = is_string($e['description']) ? $e['description'] : '';
+   $e['location'] = is_string($e['location']) ? $e['location'] : '';
+   return $e;
+}
+
+// One event as a VEVENT, as the browser's link writes it; its times carry TZID of the zone when
+// there is one, else they are floating.
+function ordalen_ics_event($event, $zone)
+{
+   $e = ordalen_ics_read($event);
+   if ($e === NULL)
    {
       return;
    }
-   $day = ordalen_ics_day($date);
-   if ($day === NULL)
-   {
-      return;
-   }
-   $endDay = $endText !== '' ? ordalen_ics_day($endText) : NULL;
-   if ($endDay === NULL || $endDay < $day)
-   {
-      $endDay = $day;
-   }
-   $start = ordalen_ics_minutes($startText);
-   $end = $endTime === '' ? -1 : ordalen_ics_minutes($endTime);
-   $key = $title . "\n" . $date . "\n" . $startText;
+   $key = $e['title'] . "\n" . $e['date'] . "\n" . $e['starttime'];
    $lines = array('BEGIN:VEVENT', 'UID:' . ordalen_ics_hash($key) . ordalen_ics_hash("ordalen\n" . $key) . '@ordalen.invalid',
       'DTSTAMP:' . gmdate('Ymd\THis\Z'));
-   if ($start < 0)
+   if ($e['allday'])
    {
-      $lines[] = 'DTSTART;VALUE=DATE:' . ordalen_ics_date($day);
-      $lines[] = 'DTEND;VALUE=DATE:' . ordalen_ics_date($endDay + 1);
+      $lines[] = 'DTSTART;VALUE=DATE:' . ordalen_ics_date($e['day']);
+      $lines[] = 'DTEND;VALUE=DATE:' . ordalen_ics_date($e['endday']);
    }
    else
    {
-      $from = $day * 1440 + $start;
-      $until = $end >= 0 ? $endDay * 1440 + $end : ($endDay > $day ? ($endDay + 1) * 1440 : $from + 60);
-      if ($until <= $from)
-      {
-         $until = $from + 60;
-      }
       $tzid = $zone !== '' ? ';TZID=' . preg_replace('/[\x00-\x1F\x7F";:,]/', '', $zone) : '';
-      $lines[] = 'DTSTART' . $tzid . ':' . ordalen_ics_minute($from);
-      $lines[] = 'DTEND' . $tzid . ':' . ordalen_ics_minute($until);
+      $lines[] = 'DTSTART' . $tzid . ':' . ordalen_ics_minute($e['from']);
+      $lines[] = 'DTEND' . $tzid . ':' . ordalen_ics_minute($e['until']);
    }
-   $lines[] = 'SUMMARY:' . ordalen_ics_text($title);
-   if (is_string($description) && $description !== '')
+   $lines[] = 'SUMMARY:' . ordalen_ics_text($e['title']);
+   if ($e['description'] !== '')
    {
-      $lines[] = 'DESCRIPTION:' . ordalen_ics_text($description);
+      $lines[] = 'DESCRIPTION:' . ordalen_ics_text($e['description']);
    }
-   $url = preg_replace('/[\x00-\x20\x7F]/', '', $url);
-   if (is_string($url) && preg_match('#^https?://#i', $url) === 1)
+   if ($e['link'] !== '')
    {
-      $lines[] = 'URL:' . ordalen_ics_utf8($url);
+      $lines[] = 'URL:' . $e['link'];
    }
-   if (is_string($location) && $location !== '')
+   if ($e['location'] !== '')
    {
-      $lines[] = 'LOCATION:' . ordalen_ics_text($location);
+      $lines[] = 'LOCATION:' . ordalen_ics_text($e['location']);
    }
    $lines[] = 'END:VEVENT';
    $text = '';
@@ -235,4 +251,91 @@ function ordalen_ics_event($event, $zone)
       $text .= ordalen_ics_fold($line);
    }
    echo $text;
+}
+
+// The zone of the option as PHP knows it, or null (no zone, or one PHP does not know, which
+// throws): its name is checked first, so that no text reaches the constructor that it refuses
+// with an error other than an exception.
+function ordalen_ld_zone($zone)
+{
+   if ($zone === '' || strlen($zone) > 64 || preg_match('#^[A-Za-z0-9_+/-]+$#', $zone) !== 1)
+   {
+      return NULL;
+   }
+   try
+   {
+      return new DateTimeZone($zone);
+   }
+   catch (Exception $e)
+   {
+      return NULL;
+   }
+}
+
+// A wall-clock minute as ISO 8601, with the zone's UTC offset on that date when there is a zone.
+function ordalen_ld_time($minute, $zone)
+{
+   $text = gmdate('Y-m-d\TH:i:s', $minute * 60);
+   if ($zone === NULL)
+   {
+      return $text;
+   }
+   $time = date_create($text, $zone);
+   return $time !== FALSE ? $time->format('Y-m-d\TH:i:sP') : $text;
+}
+
+// One event as a schema.org Event, written to $stream after a comma when the stream holds one
+// already: its texts encoded with "<" and ">" escaped and every character outside ASCII as its
+// escape (U+2028 and U+2029 among them), so that nothing in it can end the script element. An
+// unknown location is left out, as in the browser.
+function ordalen_ld_event($stream, $event, $zone)
+{
+   $e = ordalen_ics_read($event);
+   if ($e === NULL || $stream === FALSE)
+   {
+      return;
+   }
+   $data = array('@context' => 'https://schema.org', '@type' => 'Event', 'name' => ordalen_ics_utf8($e['title']));
+   if ($e['allday'])
+   {
+      $data['startDate'] = gmdate('Y-m-d', $e['day'] * 86400);
+      $data['endDate'] = gmdate('Y-m-d', ($e['endday'] - 1) * 86400);
+   }
+   else
+   {
+      $data['startDate'] = ordalen_ld_time($e['from'], $zone);
+      $data['endDate'] = ordalen_ld_time($e['until'], $zone);
+   }
+   if ($e['description'] !== '')
+   {
+      $data['description'] = ordalen_ics_utf8($e['description']);
+   }
+   if ($e['link'] !== '')
+   {
+      $data['url'] = $e['link'];
+   }
+   if ($e['location'] !== '')
+   {
+      $data['location'] = array('@type' => 'Place', 'name' => ordalen_ics_utf8($e['location']));
+   }
+   $json = json_encode($data, JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE);
+   if (is_string($json))
+   {
+      @fwrite($stream, (@ftell($stream) > 0 ? ',' : '') . $json);
+   }
+}
+
+// The JSON-LD of an object's events once the page's body is reached: one script element holding
+// the list written to $stream, which is closed.
+function ordalen_ld_print($stream)
+{
+   if ($stream === FALSE)
+   {
+      return;
+   }
+   echo '<script type="application/ld+json">[';
+   @rewind($stream);
+   @fpassthru($stream);
+   echo "]</script>\r\n";
+   @fclose($stream);
 }

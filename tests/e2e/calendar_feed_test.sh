@@ -3,8 +3,9 @@
 # (PHP's messages shown) and asked with curl for ?format=ics&object=<id>: the content type, the
 # whole text parsed by Python's icalendar (one VEVENT per event, hostile titles as written), for
 # a CSV file, a JSON file, a MariaDB table of the test's own and an iCalendar feed; two objects on
-# one page each answering for its own list; a query that is no text giving the page; and a
-# CSV file of 100,000 rows within a memory limit of 32 MB.
+# one page each answering for its own list; a query that is no text giving the page; the
+# structured data a CSV page's PHP prints; and a CSV file of 100,000 rows within a memory limit of
+# 32 MB, its subscription and its page with structured data.
 . ./lib.sh
 check="/usr/bin/python3 $PWD/calendar/calendar_check.py"
 for tool in php curl mariadb-install-db mariadbd mariadb; do
@@ -68,7 +69,7 @@ cat >"$work/two/events.json" <<'JSON'
 JSON
 make_page "$work/two/index.php" \
     --object ordalen1 m_nDataSource=1 m_strDataUrl=events.csv 'm_strSeparator=|' options.subscribe=1 \
-        options.zone=Europe/Vienna "m_strEventHeader=Club's <b>events</b>" \
+        options.structured=1 options.zone=Europe/Vienna "m_strEventHeader=Club's <b>events</b>" \
     --object ordalen2 m_nDataSource=4 m_strDataUrl=events.json options.subscribe=1 'options.subscribetext=Follow <us>'
 csv_events="name: Club's <b>events</b> | zone: Europe/Vienna
 Talk, part one | 2024-03-10T14:30:00 Europe/Vienna | 2024-03-12T16:00:00 Europe/Vienna |  | https://example.com/x?a=1&b=2 | 
@@ -93,6 +94,14 @@ expect_contains "$work/page.body" '<p class="subscribe"><a href="?format=ics&amp
 expect_contains "$work/page.body" '<p class="subscribe"><a href="?format=ics&amp;object=ordalen2" type="text/calendar">Follow &lt;us&gt;</a></p>' \
     "the second object's subscription link, its text as text"
 run_php "$work/two"
+# The CSV object's structured data, printed by PHP into its markup as the rows were read: one
+# Event per event, the hostile title inert (the page holds only its own script elements).
+$check jsonld "$work/two/served.html" >"$work/two.jsonld" 2>"$work/err.txt" || fail "the CSV page's JSON-LD: $(cat "$work/err.txt")"
+printf '%s\n' "scripts: text/javascript text/javascript application/ld+json" \
+    "event: Talk, part one | 2024-03-10T14:30:00+01:00 | 2024-03-12T16:00:00+01:00 | - | https://example.com/x?a=1&b=2 | -" \
+    "event: Two\\nlines; a \\ backslash | 2024-03-11 | 2024-03-13 | - | - | -" \
+    "event: </script><script>$attack</script> | 2024-03-12T09:00:00+01:00 | 2024-03-12T10:00:00+01:00 | - | - | -" >"$work/two.jsonld.expected"
+cmp -s "$work/two.jsonld" "$work/two.jsonld.expected" || { fail "the CSV page's JSON-LD differs ($work/two.jsonld)"; diff "$work/two.jsonld.expected" "$work/two.jsonld" >&2; }
 
 # MySQL: a MariaDB server of the test's own on 127.0.0.1.
 db="$work/db"
@@ -173,10 +182,15 @@ Rehearsal, strings | ${year}-06-10T19:00:00 Europe/Vienna | ${year}-06-10T21:00:
 mkdir -p "$work/large"
 awk 'BEGIN { for (i = 0; i < 100000; i++) printf "Event number %d with a longer title|2024-%02d-%02d|%d:30||%d:45|||\n", i, i % 12 + 1, i % 28 + 1, i % 12 + 8, i % 12 + 8 }' \
     >"$work/large/events.csv"
-make_page "$work/large/index.php" --object ordalen1 m_nDataSource=1 m_strDataUrl=events.csv 'm_strSeparator=|' options.subscribe=1
+make_page "$work/large/index.php" --object ordalen1 m_nDataSource=1 m_strDataUrl=events.csv 'm_strSeparator=|' options.subscribe=1 \
+    options.structured=1
 serve "$work/large" -d memory_limit=32M
 fetch large '?format=ics&object=ordalen1'
 [ "$(grep -c '^BEGIN:VEVENT' "$work/large.body")" = 100000 ] || fail "the large file's subscription holds $(grep -c '^BEGIN:VEVENT' "$work/large.body") events"
 [ "$(tail -c 15 "$work/large.body")" = "$(printf 'END:VCALENDAR\r\n')" ] || fail "the large file's subscription stops half-way: $(tail -c 200 "$work/large.body")"
 grep -q 'memory' "$work/large/server.log" && fail "the large file's subscription ran out of memory: $(grep memory "$work/large/server.log" | head -2)"
+# The page itself within the same limit, its structured data whole.
+run_php "$work/large" 32M
+[ "$(grep -o '"@type":"Event"' "$work/large/served.html" | wc -l)" = 100000 ] ||
+    fail "the large page's JSON-LD holds $(grep -o '"@type":"Event"' "$work/large/served.html" | wc -l) events"
 finish

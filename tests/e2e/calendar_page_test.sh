@@ -3,7 +3,8 @@
 # data: link, parsed by Python's icalendar) with its start, end, zone and texts, in two zones and
 # floating, in browsers of other zones; a long title of several bytes a character folded; the
 # web calendar's address decoded into its fields; the JSON-LD of the events shown, with the
-# zone's offset of each date; a source that gives locations (JSON online, run by php-cli); and
+# zone's offset of each date; a source that gives locations (JSON online, run by php-cli, which
+# prints its structured data); and
 # hostile texts inert (no script element but the expected ones).
 . ./lib.sh
 check="/usr/bin/python3 $PWD/calendar/calendar_check.py"

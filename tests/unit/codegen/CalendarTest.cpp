@@ -75,10 +75,15 @@ TEST(CalendarFeed, OnlyServerKindsWithTheOptionOfferASubscription)
             SCOPED_TRACE(std::to_string(nKind) + " " + CString(pszExtra).ToUtf8());
             const CSettings x = With(nKind, pszExtra);
             const bool bOffered = IsServerSideKind(nKind) && CString(pszExtra) == u"ordalen:1?subscribe=1";
+            const bool bServerData = IsServerSideKind(nKind) && CString(pszExtra).Find(u"structured=1") >= 0;
             EXPECT_EQ(OffersSubscription(x), bOffered);
             EXPECT_EQ(CalendarFeedBlock(x).IsEmpty(), !bOffered);
-            EXPECT_EQ(SubscriptionMarkup(x).IsEmpty(), !bOffered);
-            if (!bOffered) {
+            EXPECT_EQ(CalendarMarkup(x).IsEmpty(), !bOffered && !bServerData);
+            // The server kinds' PHP writes the structured data, the browser's script the others'.
+            const CString strScript = EventScript(x, nullptr);
+            EXPECT_EQ(strScript.Find(u"ordalen_ld_event($events_ld, ") >= 0, bServerData);
+            EXPECT_EQ(strScript.Find(u"      structured: true,\r\n") >= 0, !IsServerSideKind(nKind) && CString(pszExtra).Find(u"structured=1") >= 0);
+            if (!bOffered && !bServerData) {
                 EXPECT_EQ(BodyMarkup(x), BodyMarkup(With(nKind, u"")));
             }
         }
@@ -115,7 +120,7 @@ TEST(CalendarFeed, HostileSettingsStayInsideTheirLiterals)
     const CString s = CalendarFeedBlock(x);
     for (const char16_t* pszPart : {u"<?", u"$ID$", u"?>"})
         EXPECT_EQ(Count(s, pszPart), Count(strPlain, pszPart)) << CString(pszPart).ToUtf8();
-    EXPECT_EQ(SubscriptionMarkup(x),
+    EXPECT_EQ(CalendarMarkup(x),
               u"<p class=\"subscribe\"><a href=\"?format=ics&amp;object=$ID$\" type=\"text/calendar\">"
               u"&lt;?php &#36;ID$ &lt;b&gt;&amp;</a></p>\r\n");
 }
