@@ -79,14 +79,15 @@ function ordalen_ics_day($text)
       {
          return NULL;
       }
-      return intdiv(gmmktime(12, 0, 0, $month, $day, (int)$m[1]), 86400);
+      $time = gmmktime(12, 0, 0, $month, $day, (int)$m[1]);
+      return is_int($time) ? (int)floor($time / 86400) : NULL;
    }
    if ($text === '' || strlen($text) > 64 || strpos($text, "\0") !== FALSE)
    {
       return NULL;
    }
    $time = strtotime($text . ' 12:00 UTC');
-   return is_int($time) ? intdiv($time, 86400) : NULL;
+   return is_int($time) ? (int)floor($time / 86400) : NULL;
 }
 
 // Minutes after midnight of a time as typed (9:00, 14:30, 2:30 PM, with or without seconds), or

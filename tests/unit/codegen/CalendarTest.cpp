@@ -7,6 +7,7 @@
 #include "codegen/BodyMarkup.h"
 #include "codegen/CalendarFeed.h"
 #include "codegen/EventScript.h"
+#include "codegen/StyleSheet.h"
 #include "core/DataSourceKind.h"
 #include "core/Settings.h"
 
@@ -86,6 +87,9 @@ TEST(CalendarFeed, OnlyServerKindsWithTheOptionOfferASubscription)
             if (!bOffered && !bServerData) {
                 EXPECT_EQ(BodyMarkup(x), BodyMarkup(With(nKind, u"")));
             }
+            // The links' style rules come with the links or the subscription.
+            const bool bLinks = bOffered || CString(pszExtra).Find(u"calendar=1") >= 0;
+            EXPECT_EQ(ScopedStyleSheet(x).Find(u"#$ID$ .calendar a, #$ID$ .subscribe a\r\n") >= 0, bLinks);
         }
     }
 }
