@@ -1,5 +1,6 @@
 #include "codegen/ServerBlockParts.h"
 
+#include "codegen/CalendarFeedLines.h"
 #include "codegen/ScriptEscaping.h"
 
 const std::u16string_view kEventJsonFlags = u"JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_INVALID_UTF8_SUBSTITUTE";
@@ -75,4 +76,15 @@ void AppendListClosing(CString& s, EBlockOutput eOutput)
 {
     if (eOutput != EBlockOutput::Calendar) s += u"   echo \"];\\r\\n\";\r\n";
     s += u"?>\r\n";
+}
+
+void AppendCalendarFunctions(CString& s)
+{
+    s += u"   if (!function_exists('ordalen_ics_event'))\r\n";
+    s += u"   {\r\n";
+    for (const char* const* ppszLine = kCalendarFeedLines; *ppszLine; ++ppszLine) {
+        s += CString::FromUtf8(*ppszLine);
+        s += u"\r\n";
+    }
+    s += u"   }\r\n";
 }

@@ -49,6 +49,10 @@ void AppendListOpening(CString& s, EBlockOutput eOutput = EBlockOutput::ScriptLi
 void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue,
                         EBlockOutput eOutput = EBlockOutput::ScriptList);
 
+// The calendar functions (codegen/php/CalendarFeed.php), defined once per page: a second block
+// that writes them finds them defined.
+void AppendCalendarFunctions(CString& s);
+
 // The line that prints the list's end, "];" and the line break, and the block's end (the
 // subscription's block only ends).
 void AppendListClosing(CString& s, EBlockOutput eOutput = EBlockOutput::ScriptList);

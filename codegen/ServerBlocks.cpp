@@ -22,7 +22,6 @@
 
 #include <string>
 
-#include "codegen/CalendarFeedLines.h"
 #include "codegen/IcalFeedLines.h"
 #include "codegen/ScriptEscaping.h"
 #include "codegen/ServerBlockParts.h"
@@ -552,17 +551,6 @@ void AppendStructuredDataOpening(CString& s, const CSettings& o)
 }
 
 }  // namespace
-
-void AppendCalendarFunctions(CString& s)
-{
-    s += u"   if (!function_exists('ordalen_ics_event'))\r\n";
-    s += u"   {\r\n";
-    for (const char* const* ppszLine = kCalendarFeedLines; *ppszLine; ++ppszLine) {
-        s += CString::FromUtf8(*ppszLine);
-        s += u"\r\n";
-    }
-    s += u"   }\r\n";
-}
 
 void AppendServerBlock(CString& strOut, const CSettings& settings, EBlockOutput eOutput)
 {

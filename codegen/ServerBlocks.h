@@ -12,6 +12,3 @@
 // With the "structured" option the block also writes each event's schema.org data for the body
 // (CalendarFeed.h), after an opening that holds the calendar functions.
 void AppendServerBlock(CString& strOut, const CSettings& settings, EBlockOutput eOutput = EBlockOutput::ScriptList);
-
-// The calendar functions (codegen/php/CalendarFeed.php), defined once per page.
-void AppendCalendarFunctions(CString& s);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The subscription of the server-side kinds: each page served by php -S on a free loopback port
 # (PHP's messages shown) and asked with curl for ?format=ics&object=<id>: the content type, the
-# whole text parsed by Python's icalendar (one VEVENT per event, hostile titles as written), for
+# whole text parsed by Python's icalendar (one VEVENT per event, hostile titles as written, a
+# long title of several bytes a character folded at 75 octets between characters), for
 # a CSV file, a JSON file, a MariaDB table of the test's own and an iCalendar feed; two objects on
 # one page each answering for its own list; a query that is no text giving the page; the
 # structured data a CSV page's PHP prints; and a CSV file of 100,000 rows within a memory limit of
@@ -53,6 +54,7 @@ expect_feed() {
 }
 
 attack="document.title='pwned'"
+long=$(printf 'Überraschung 会議 🎉 %.0s' 1 2 3 4 5 6)
 # A CSV file (one record with a quoted field that runs over a line end) and a JSON file on one
 # page, each object with its own zone.
 mkdir -p "$work/two"
@@ -62,6 +64,7 @@ Talk, part one|2024-03-10|2:30 PM|2024-03-12|4:00 PM||https://example.com/x?a=1&
 lines; a \\ backslash"|2024-03-11||2024-03-13|||
 </script><script>$attack</script>|2024-03-12|9:00||||javascript:$attack
 Unreadable date|soon|9:00||||
+$long|2024-03-13|14:30||15:00||
 CSV
 cat >"$work/two/events.json" <<'JSON'
 [{"title": "Concert", "date": "2024-05-04", "starttime": "19:30", "endtime": "21:45", "location": "Town hall, Room 2", "description": "Strings\nand winds"},
@@ -74,7 +77,8 @@ make_page "$work/two/index.php" \
 csv_events="name: Club's <b>events</b> | zone: Europe/Vienna
 Talk, part one | 2024-03-10T14:30:00 Europe/Vienna | 2024-03-12T16:00:00 Europe/Vienna |  | https://example.com/x?a=1&b=2 | 
 Two\\nlines; a \\ backslash | 2024-03-11 date | 2024-03-14 date |  |  | 
-</script><script>$attack</script> | 2024-03-12T09:00:00 Europe/Vienna | 2024-03-12T10:00:00 Europe/Vienna |  |  | "
+</script><script>$attack</script> | 2024-03-12T09:00:00 Europe/Vienna | 2024-03-12T10:00:00 Europe/Vienna |  |  | 
+$long | 2024-03-13T14:30:00 Europe/Vienna | 2024-03-13T15:00:00 Europe/Vienna |  |  | "
 serve "$work/two"
 fetch csv '?format=ics&object=ordalen1'
 expect_feed csv "$csv_events" "the CSV file's subscription"
@@ -100,7 +104,8 @@ $check jsonld "$work/two/served.html" >"$work/two.jsonld" 2>"$work/err.txt" || f
 printf '%s\n' "scripts: text/javascript text/javascript application/ld+json" \
     "event: Talk, part one | 2024-03-10T14:30:00+01:00 | 2024-03-12T16:00:00+01:00 | - | https://example.com/x?a=1&b=2 | -" \
     "event: Two\\nlines; a \\ backslash | 2024-03-11 | 2024-03-13 | - | - | -" \
-    "event: </script><script>$attack</script> | 2024-03-12T09:00:00+01:00 | 2024-03-12T10:00:00+01:00 | - | - | -" >"$work/two.jsonld.expected"
+    "event: </script><script>$attack</script> | 2024-03-12T09:00:00+01:00 | 2024-03-12T10:00:00+01:00 | - | - | -" \
+    "event: $long | 2024-03-13T14:30:00+01:00 | 2024-03-13T15:00:00+01:00 | - | - | -" >"$work/two.jsonld.expected"
 cmp -s "$work/two.jsonld" "$work/two.jsonld.expected" || { fail "the CSV page's JSON-LD differs ($work/two.jsonld)"; diff "$work/two.jsonld.expected" "$work/two.jsonld" >&2; }
 
 # MySQL: a MariaDB server of the test's own on 127.0.0.1.
