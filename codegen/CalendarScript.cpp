@@ -192,18 +192,31 @@ const char16_t kCalendarBody[] = uR"JS(
       var name = title.replace(/[^A-Za-z0-9]+/g, '-').replace(/^-+|-+$/g, '').slice(0, 40);
       return (name || 'event') + '.ics';
    }
+   // The links of an item; none for a text that cannot be encoded (encodeURIComponent throws on a
+   // lone surrogate), so that one event never stops the table.
    visitor.links = function(item)
    {
       if (!visitor.calendar)
       {
          return '';
       }
+      try
+      {
+         return calendarLinks(item);
+      }
+      catch (error)
+      {
+         return '';
+      }
+   };
+   function calendarLinks(item)
+   {
       return '<div class="calendar"><a href="data:text/calendar;charset=utf-8,' + encodeURIComponent(calendarFile(item)) +
          '" download="' + escapeHtml(fileName(item.title)) + '" aria-label="' + escapeHtml(visitor.calendarText + ': ' + item.title) +
          '">' + escapeHtml(visitor.calendarText) + '</a> <a href="' + escapeHtml(webCalendarAddress(item)) +
          '" target="_blank" rel="noopener" aria-label="' + escapeHtml(visitor.webCalendarText + ': ' + item.title) + '">' +
          escapeHtml(visitor.webCalendarText) + '</a></div>';
-   };
+   }
    // The UTC offset of the zone of the options at a wall-clock minute, as +HH:MM, or '' without a
    // zone or when the browser does not know it: the offset at the instant that minute names.
    function offsetAt(minute)
