@@ -1,6 +1,7 @@
 // The body markup: the object's element with an empty table that the head script fills.
 #include "codegen/BodyMarkup.h"
 
+#include "codegen/CalendarFeed.h"
 #include "codegen/ScriptEscaping.h"
 
 CString BodyMarkup(const CSettings& settings)
@@ -18,6 +19,7 @@ CString BodyMarkup(const CSettings& settings)
     strHtml += u"<tbody>\r\n";
     strHtml += u"</tbody>\r\n";
     strHtml += u"</table>\r\n";
+    strHtml += CalendarMarkup(settings);
     strHtml += u"</div>\r\n";
     return strHtml;
 }

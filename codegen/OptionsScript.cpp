@@ -11,8 +11,10 @@
 
 #include <string_view>
 
+#include "codegen/CalendarScript.h"
 #include "codegen/NameArrays.h"
 #include "codegen/ScriptEscaping.h"
+#include "core/DataSourceKind.h"
 #include "core/TextFunctions.h"
 
 namespace {
@@ -271,7 +273,7 @@ const char16_t kOptionsBody[] = uR"JS(
       }
       shown.push({ key: key, day: day, start: start, end: end, endDay: endDay, title: title, starttime: starttime,
          endtime: endtime, url: url, description: options.description ? textOf(event.description) : '',
-         color: options.colour ? textOf(event.color) : '' });
+         color: options.colour ? textOf(event.color) : '', event: event });
    }
    // Earliest first, events of one key in their order: each key and position packed into one
    // number and sorted as numbers without a comparison function, or with one by the keys when
@@ -362,6 +364,10 @@ const char16_t kOptionsBody[] = uR"JS(
          {
             html += '<div class="description">' + escapeHtml(item.description).replace(/\r\n|[\r\n]/g, '<br>') + '</div>';
          }
+         if (visitor)
+         {
+            html += visitor.links(item);
+         }
          html += '</td></tr>';
          if (i < next - 1)
          {
@@ -374,6 +380,10 @@ const char16_t kOptionsBody[] = uR"JS(
       html = '<tr><td colspan="3">' + escapeHtml(options.empty) + '</td></tr>';
    }
    document.querySelector('#$ID$ table tbody').innerHTML = html;
+   if (visitor)
+   {
+      visitor.finish(shown);
+   }
 )JS";
 
 void AppendWithCrLf(CString& s, std::u16string_view text)
@@ -446,6 +456,7 @@ CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options
     AppendText(s, u"clock", options.Text("clock"), false);
     AppendText(s, u"zone", options.Text("zone"), true);
     s += u"   };\r\n";
+    s += CalendarScript(options, IsServerSideKind(settings.m_nDataSource));
     AppendWithCrLf(s, std::u16string_view(kOptionsBody).substr(1));
     s += u"});\r\n";
     s += u"</SCRIPT>\r\n";

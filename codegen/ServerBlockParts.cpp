@@ -1,5 +1,6 @@
 #include "codegen/ServerBlockParts.h"
 
+#include "codegen/CalendarFeedLines.h"
 #include "codegen/ScriptEscaping.h"
 
 const std::u16string_view kEventJsonFlags = u"JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_INVALID_UTF8_SUBSTITUTE";
@@ -46,15 +47,21 @@ void AppendOpenDataAddress(CString& s, const CString& strAddress)
 )php");
 }
 
-void AppendListOpening(CString& s)
+void AppendListOpening(CString& s, EBlockOutput eOutput)
 {
-    s += u"   echo '   var events = [';\r\n";
+    if (eOutput != EBlockOutput::Calendar) s += u"   echo '   var events = [';\r\n";
     s += u"   $events_comma = '';\r\n";
 }
 
-void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue)
+void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue, EBlockOutput eOutput)
 {
     const CString strIndent(pszIndent);
+    if (eOutput == EBlockOutput::Calendar) {
+        s += strIndent + u"ordalen_ics_event(" + strValue + u", $ics_zone);\r\n";
+        return;
+    }
+    if (eOutput == EBlockOutput::ScriptListAndData)
+        s += strIndent + u"ordalen_ld_event($events_ld, " + strValue + u", $ld_zone);\r\n";
     s += strIndent + u"$events_json = json_encode(" + strValue + u", ";
     s += kEventJsonFlags;
     s += u");\r\n";
@@ -65,8 +72,19 @@ void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& st
     s += strIndent + u"}\r\n";
 }
 
-void AppendListClosing(CString& s)
+void AppendListClosing(CString& s, EBlockOutput eOutput)
 {
-    s += u"   echo \"];\\r\\n\";\r\n";
+    if (eOutput != EBlockOutput::Calendar) s += u"   echo \"];\\r\\n\";\r\n";
     s += u"?>\r\n";
+}
+
+void AppendCalendarFunctions(CString& s)
+{
+    s += u"   if (!function_exists('ordalen_ics_event'))\r\n";
+    s += u"   {\r\n";
+    for (const char* const* ppszLine = kCalendarFeedLines; *ppszLine; ++ppszLine) {
+        s += CString::FromUtf8(*ppszLine);
+        s += u"\r\n";
+    }
+    s += u"   }\r\n";
 }

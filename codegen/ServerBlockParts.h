@@ -32,12 +32,27 @@ void AppendPhpLines(CString& s, std::u16string_view svLines);
 // no warning lands in the script.
 void AppendOpenDataAddress(CString& s, const CString& strAddress);
 
-// The line that prints the list's opening, "   var events = [", and the one that starts it empty.
-void AppendListOpening(CString& s);
+// What a block prints of the events it reads: the script's events list; the list and, written to
+// the stream $events_ld for the body, each event's schema.org data (the zone in $ld_zone); or the
+// VEVENTs of the subscription (the zone in $ics_zone), which prints nothing else, no error among
+// them. The last two call the functions of codegen/php/CalendarFeed.php, which the page holds.
+enum class EBlockOutput { ScriptList, ScriptListAndData, Calendar };
+
+// The line that prints the list's opening, "   var events = [", and the one that starts it empty
+// (the subscription only starts it).
+void AppendListOpening(CString& s, EBlockOutput eOutput = EBlockOutput::ScriptList);
 
 // Lines that print the PHP value strValue as the next element of the list, indented by
-// pszIndent; a value that cannot be encoded (a number out of range) is left out.
-void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue);
+// pszIndent; a value that cannot be encoded (a number out of range) is left out. With the data
+// also the line that writes its schema.org data; for the subscription the line that prints it
+// as a VEVENT.
+void AppendPrintElement(CString& s, const char16_t* pszIndent, const CString& strValue,
+                        EBlockOutput eOutput = EBlockOutput::ScriptList);
 
-// The line that prints the list's end, "];" and the line break, and the block's end.
-void AppendListClosing(CString& s);
+// The calendar functions (codegen/php/CalendarFeed.php), defined once per page: a second block
+// that writes them finds them defined.
+void AppendCalendarFunctions(CString& s);
+
+// The line that prints the list's end, "];" and the line break, and the block's end (the
+// subscription's block only ends).
+void AppendListClosing(CString& s, EBlockOutput eOutput = EBlockOutput::ScriptList);

@@ -76,7 +76,7 @@ const CString kCsvEvent = u"array('title' => isset($events_row[0]) ? $events_row
 // end of its quoted field and dropped; a line longer than that is left out, and reading goes on
 // at the next line as at a record's start. A file that ends inside a quoted field ends the record
 // there, as fgetcsv does.
-void AppendCsvRecords(CString& s, const CString& strSeparator)
+void AppendCsvRecords(CString& s, const CString& strSeparator, EBlockOutput eOutput)
 {
     const CString strSep = u"'" + PhpSingleQuotedContent(strSeparator) + u"'";
     const CString strLongest(kLongestRecord);
@@ -184,14 +184,14 @@ void AppendCsvRecords(CString& s, const CString& strSeparator)
             }
          }
 )php");
-    AppendPrintElement(s, u"         ", kCsvEvent);
+    AppendPrintElement(s, u"         ", kCsvEvent, eOutput);
     s += u"      }\r\n";
 }
 
 // The lines of a separator outside ASCII, which fgetcsv refuses (it takes one byte; a character
 // outside ASCII is several in UTF-8): each cut at the separator as it is, without quoting. A line
 // longer than kLongestRecord is left out.
-void AppendSplitLines(CString& s, const CString& strSeparator)
+void AppendSplitLines(CString& s, const CString& strSeparator, EBlockOutput eOutput)
 {
     s += u"      $events_skip = FALSE;\r\n";
     s += u"      while (($events_line = @fgets($events_handle, ";
@@ -207,26 +207,26 @@ void AppendSplitLines(CString& s, const CString& strSeparator)
 )php");
     s += u"         $events_row = explode('" + PhpSingleQuotedContent(strSeparator) +
          u"', rtrim($events_line, \"\\r\\n\"));\r\n";
-    AppendPrintElement(s, u"         ", kCsvEvent);
+    AppendPrintElement(s, u"         ", kCsvEvent, eOutput);
     s += u"      }\r\n";
 }
 
-void AppendCsvOnlineBlock(CString& s, const CSettings& o)
+void AppendCsvOnlineBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
 {
     // The server's CSV reader falls back to ";" (the local kind falls back to ",").
     CString strSeparator = o.m_strSeparator.IsEmpty() ? CString(u";") : FirstCharacter(o.m_strSeparator);
     s += u"<?php\r\n";
     AppendOpenDataAddress(s, o.m_strDataUrl);
-    AppendListOpening(s);
+    AppendListOpening(s, eOutput);
     s += u"   if ($events_handle !== FALSE)\r\n";
     s += u"   {\r\n";
     if (strSeparator.GetAt(0) < 0x80)
-        AppendCsvRecords(s, strSeparator);
+        AppendCsvRecords(s, strSeparator, eOutput);
     else
-        AppendSplitLines(s, strSeparator);
+        AppendSplitLines(s, strSeparator, eOutput);
     s += u"      fclose($events_handle);\r\n";
     s += u"   }\r\n";
-    AppendListClosing(s);
+    AppendListClosing(s, eOutput);
 }
 
 // The event of a MySQL row in $events_row: the columns by their names, a missing one empty.
@@ -245,7 +245,7 @@ void AppendConsoleError(CString& s, const char16_t* pszIndent)
     s += u") . \");\\r\\n\";\r\n";
 }
 
-void AppendMySqlBlock(CString& s, const CSettings& o)
+void AppendMySqlBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
 {
     // The table name is an identifier between grave accents (doubled inside it); the filter is
     // an SQL condition by design. Both sit in a PHP double-quoted string.
@@ -299,15 +299,15 @@ void AppendMySqlBlock(CString& s, const CSettings& o)
    if ($events_error !== '')
    {
 )php");
-    AppendConsoleError(s, u"      ");
+    if (eOutput != EBlockOutput::Calendar) AppendConsoleError(s, u"      ");
     s += u"   }\r\n";
-    AppendListOpening(s);
+    AppendListOpening(s, eOutput);
     AppendPhpLines(s, uR"php(   if ($events_result instanceof mysqli_result)
    {
       while (is_array($events_row = @mysqli_fetch_assoc($events_result)))
       {
 )php");
-    AppendPrintElement(s, u"         ", kMySqlEvent);
+    AppendPrintElement(s, u"         ", kMySqlEvent, eOutput);
     // A read that fails half-way (the server gone, or silent past the timeout) ends the list with
     // the rows read, and its message follows the list.
     AppendPhpLines(s, uR"php(      }
@@ -317,13 +317,17 @@ void AppendMySqlBlock(CString& s, const CSettings& o)
       }
       mysqli_free_result($events_result);
    }
-   echo "];\r\n";
+)php");
+    // The subscription prints no message: its reader sees the events read.
+    if (eOutput != EBlockOutput::Calendar) {
+        AppendPhpLines(s, uR"php(   echo "];\r\n";
    if ($events_error !== '' && $events_result !== FALSE)
    {
 )php");
-    AppendConsoleError(s, u"      ");
-    AppendPhpLines(s, uR"php(   }
-   if ($events_db !== FALSE)
+        AppendConsoleError(s, u"      ");
+        s += u"   }\r\n";
+    }
+    AppendPhpLines(s, uR"php(   if ($events_db !== FALSE)
    {
       @mysqli_close($events_db);
    }
@@ -340,20 +344,23 @@ void AppendMySqlBlock(CString& s, const CSettings& o)
 // longer than kLongestRecord, whose text is dropped as it is read. An element of texts, numbers
 // and objects of them, the usual event, is found by one regular expression ($events_flat); any
 // other by the bracket count, which goes on from piece to piece.
-void AppendJsonOnlineBlock(CString& s, const CSettings& o)
+void AppendJsonOnlineBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
 {
     const CString strLongest(kLongestRecord);
     s += u"<?php\r\n";
     AppendOpenDataAddress(s, o.m_strDataUrl);
-    AppendListOpening(s);
+    AppendListOpening(s, eOutput);
     s += u"   if ($events_handle !== FALSE)\r\n";
     s += u"   {\r\n";
-    s += u"      $events_print = function ($text) use (&$events_comma)\r\n";
+    if (eOutput == EBlockOutput::ScriptList) s += u"      $events_print = function ($text) use (&$events_comma)\r\n";
+    else if (eOutput == EBlockOutput::ScriptListAndData)
+        s += u"      $events_print = function ($text) use (&$events_comma, $events_ld, $ld_zone)\r\n";
+    else s += u"      $events_print = function ($text) use ($ics_zone)\r\n";
     s += u"      {\r\n";
     s += u"         $event = json_decode($text, FALSE, 512, JSON_INVALID_UTF8_SUBSTITUTE);\r\n";
     s += u"         if (json_last_error() === JSON_ERROR_NONE)\r\n";
     s += u"         {\r\n";
-    AppendPrintElement(s, u"            ", u"$event");
+    AppendPrintElement(s, u"            ", u"$event", eOutput);
     s += u"         }\r\n";
     s += u"      };\r\n";
     AppendPhpLines(s, uR"php(      $events_flat = '/(?:[^"\[\]{},]++|"(?:[^"\\\\]++|\\\\.)*+"|\{(?:[^"\[\]{}]++|"(?:[^"\\\\]++|\\\\.)*+")*+\})*+[,\]}]/As';
@@ -479,10 +486,10 @@ void AppendJsonOnlineBlock(CString& s, const CSettings& o)
       fclose($events_handle);
    }
 )php");
-    AppendListClosing(s);
+    AppendListClosing(s, eOutput);
 }
 
-void AppendIcalOnlineBlock(CString& s, const CSettings& o)
+void AppendIcalOnlineBlock(CString& s, const CSettings& o, EBlockOutput eOutput)
 {
     // The reader's functions once per page: a second object of this kind finds them defined.
     s += u"<?php\r\n";
@@ -497,22 +504,66 @@ void AppendIcalOnlineBlock(CString& s, const CSettings& o)
     s += u"   $ical_address = '" + PhpSingleQuotedContent(o.m_strDataUrl) + u"';\r\n";
     s += u"   $ical_refresh = " + CString::FromUtf8(std::to_string(options.Number("refresh"))) + u";\r\n";
     s += u"   $ical_zone = '" + PhpSingleQuotedContent(options.Text("zone")) + u"';\r\n";
+    if (eOutput == EBlockOutput::Calendar) {
+        // The subscription: the events the page would show (the reader bounds their number and
+        // their texts), each as a VEVENT.
+        AppendPhpLines(s, uR"php(   $ical_events = json_decode(ordalen_ical_events_json($ical_address, $ical_refresh, $ical_zone), TRUE);
+   if (is_array($ical_events))
+   {
+      foreach ($ical_events as $ical_event)
+      {
+         ordalen_ics_event($ical_event, $ics_zone);
+      }
+   }
+?>
+)php");
+        return;
+    }
     // The reader's events are a whole, valid list (an empty one when the feed cannot be read):
     // printed as the other kinds print theirs, from the one block.
     s += u"   $events_json = ordalen_ical_events_json($ical_address, $ical_refresh, $ical_zone);\r\n";
+    if (eOutput == EBlockOutput::ScriptListAndData) {
+        AppendPhpLines(s, uR"php(   $ical_ld = json_decode($events_json, TRUE);
+   if (is_array($ical_ld))
+   {
+      foreach ($ical_ld as $ical_event)
+      {
+         ordalen_ld_event($events_ld, $ical_event, $ld_zone);
+      }
+   }
+)php");
+    }
     s += u"   echo '   var events = ' . $events_json . \";\\r\\n\";\r\n";
+    s += u"?>\r\n";
+}
+
+// The structured data's opening before the block: the calendar functions once per page, the
+// stream the block writes the data to (php://temp, held in memory up to 2 MB and in a temporary
+// file past that, so that memory stays bounded), kept by the element id for the body's block.
+void AppendStructuredDataOpening(CString& s, const CSettings& o)
+{
+    s += u"<?php\r\n";
+    AppendCalendarFunctions(s);
+    s += u"   $events_ld = @fopen('php://temp', 'w+');\r\n";
+    s += u"   $ld_zone = ordalen_ld_zone('" + PhpSingleQuotedContent(CPageOptions::Parse(o.m_strExtra).Text("zone")) + u"');\r\n";
+    s += u"   $ordalen_ld['$ID$'] = $events_ld;\r\n";
     s += u"?>\r\n";
 }
 
 }  // namespace
 
-void AppendServerBlock(CString& strOut, const CSettings& settings)
+void AppendServerBlock(CString& strOut, const CSettings& settings, EBlockOutput eOutput)
 {
+    if (eOutput == EBlockOutput::ScriptList && IsServerSideKind(settings.m_nDataSource) &&
+        CPageOptions::Parse(settings.m_strExtra).Flag("structured")) {
+        AppendStructuredDataOpening(strOut, settings);
+        eOutput = EBlockOutput::ScriptListAndData;
+    }
     switch (settings.m_nDataSource) {
-    case DS_CSV_ONLINE: AppendCsvOnlineBlock(strOut, settings); break;
-    case DS_MYSQL_ONLINE: AppendMySqlBlock(strOut, settings); break;
-    case DS_JSON_ONLINE: AppendJsonOnlineBlock(strOut, settings); break;
-    case DS_ICAL_ONLINE: AppendIcalOnlineBlock(strOut, settings); break;
+    case DS_CSV_ONLINE: AppendCsvOnlineBlock(strOut, settings, eOutput); break;
+    case DS_MYSQL_ONLINE: AppendMySqlBlock(strOut, settings, eOutput); break;
+    case DS_JSON_ONLINE: AppendJsonOnlineBlock(strOut, settings, eOutput); break;
+    case DS_ICAL_ONLINE: AppendIcalOnlineBlock(strOut, settings, eOutput); break;
     default: break;
     }
 }

@@ -1,6 +1,7 @@
 // The style sheet scoped to the object's element.
 #include "codegen/StyleSheet.h"
 
+#include "codegen/CalendarStyleSheet.h"
 #include "codegen/OptionsScript.h"
 #include "codegen/OptionsStyleSheet.h"
 #include "codegen/ScriptEscaping.h"
@@ -154,5 +155,6 @@ CString ScopedStyleSheet(const CSettings& settings)
     s += u"   text-decoration: underline;\r\n";
     s += u"}\r\n";
     if (TakesOptionsPath(settings)) s += OptionsStyleRules();
+    s += CalendarStyleRules(settings);
     return s;
 }

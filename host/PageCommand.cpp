@@ -144,6 +144,7 @@ int RunPage(CModuleLoader& module, const std::vector<std::string>& args)
         o.m_strBody = pObject->GetHtml(nullptr);
         o.m_strCss = pObject->GetCSS();
         o.m_strHead = pObject->GetHeaderHtml();
+        o.m_strStart = pObject->GetStartofPageHTML();
         page.push_back(std::move(o));
     }
 

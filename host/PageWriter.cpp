@@ -127,6 +127,7 @@ bool IsValidElementId(const std::string& strId)
 bool WritePage(const std::vector<CPageObject>& objects, const CPageSink& sink)
 {
     CPageBuffer page(sink);
+    for (const CPageObject& o : objects) page.PutText(o.m_strStart, o.m_strId.ToUtf8());
     page.Put("<!DOCTYPE html>\r\n");
     page.Put("<html lang=\"en\">\r\n");
     page.Put("<head>\r\n");

@@ -56,7 +56,6 @@ int CTessaroExtension::IncludePngFix() { return 0; }
 int CTessaroExtension::GetURLCount() { return 0; }
 CString CTessaroExtension::GetURL(int) { return CString(); }
 void CTessaroExtension::SetURL(int, const char16_t*) {}
-CString CTessaroExtension::GetStartofPageHTML() { return CString(); }
 
 int CTessaroExtension::GetAssetCount() { return m_settings.m_nDataSource == DS_CSV_LOCAL ? 1 : 0; }
 

@@ -2,6 +2,7 @@
 // the host's publish questions. Each is a call into the page code, guarded at the edge: when
 // one fails (memory running out), the host gets an empty text or an unchanged list.
 #include "codegen/BodyMarkup.h"
+#include "codegen/CalendarFeed.h"
 #include "codegen/EventScript.h"
 #include "codegen/PublishHelpers.h"
 #include "codegen/StyleSheet.h"
@@ -48,6 +49,13 @@ CString CTessaroExtension::GetHeaderHtml()
         if (pSource) ReportSourceStatus(*pSource);
         return strScript;
     });
+}
+
+// The text before the page's first byte: the subscription's block, which must send its headers
+// before anything else (empty for every page without one).
+CString CTessaroExtension::GetStartofPageHTML()
+{
+    return Guarded(u"write the start of the page", CString(), [this] { return CalendarFeedBlock(m_settings); });
 }
 
 CString CTessaroExtension::GetAssetFileName(int)

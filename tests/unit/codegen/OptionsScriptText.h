@@ -254,7 +254,7 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
       }
       shown.push({ key: key, day: day, start: start, end: end, endDay: endDay, title: title, starttime: starttime,
          endtime: endtime, url: url, description: options.description ? textOf(event.description) : '',
-         color: options.colour ? textOf(event.color) : '' });
+         color: options.colour ? textOf(event.color) : '', event: event });
    }
    // Earliest first, events of one key in their order: each key and position packed into one
    // number and sorted as numbers without a comparison function, or with one by the keys when
@@ -345,6 +345,10 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
          {
             html += '<div class="description">' + escapeHtml(item.description).replace(/\r\n|[\r\n]/g, '<br>') + '</div>';
          }
+         if (visitor)
+         {
+            html += visitor.links(item);
+         }
          html += '</td></tr>';
          if (i < next - 1)
          {
@@ -357,12 +361,17 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
       html = '<tr><td colspan="3">' + escapeHtml(options.empty) + '</td></tr>';
    }
    document.querySelector('#$ID$ table tbody').innerHTML = html;
+   if (visitor)
+   {
+      visitor.finish(shown);
+   }
 )JS";
 
-// The same with the page's line ends, then the closing of the handler and the script element.
+// The same with the page's line ends, after the declaration of the calendar script without its
+// options, then the closing of the handler and the script element.
 inline CString BodyAndClosing()
 {
-    CString s;
+    CString s = u"   var visitor = null;\r\n";
     for (char16_t ch : std::u16string_view(kBodyLf)) {
         if (ch == u'\n') s += u'\r';
         s += ch;
