@@ -6,7 +6,8 @@
 // extra text, then, after the bytes FF FF, an assignment KEY=VALUE, its key as bytes and its
 // value read as the text is.
 //
-// Reading never crashes and every option reads as a value that fits it; reading and writing
+// Reading never crashes and every option reads as a value that fits it (all at their defaults
+// exactly when AllDefault says so); reading and writing
 // back unchanged gives the text itself; writing a parsed text again keeps every option's value
 // and every pair this version does not know, in order, and writing that text once more gives the
 // same text; an assignment is refused (nothing changes) exactly when the key is unknown, the
@@ -90,13 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const bool bForeign = !strExtra.IsEmpty() && strExtra.View().substr(0, kPageOptionsMarker.size()) != kPageOptionsMarker;
     Check(options.IsForeign() == bForeign);
     const std::vector<CString> values = Values(options);
+    bool bAllDefault = true;
     for (size_t i = 0; i < table.size(); ++i) {
         Check(PageOptionValueFits(table[i], values[i]));
+        bAllDefault = bAllDefault && values[i] == table[i].pszDefault;
         if (table[i].eType == EOptionType::Number) {
             const int n = options.Number(table[i].pszKey);
             Check(n >= table[i].nMin && n <= table[i].nMax);
         }
     }
+    Check(options.AllDefault() == bAllDefault);
     Check(options.Write() == strExtra);
 
     // Writing the parsed text again, and once more.
