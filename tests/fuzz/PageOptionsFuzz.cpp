@@ -7,10 +7,9 @@
 // value read as the text is.
 //
 // Reading never crashes and every option reads as a value that fits it (all at their defaults
-// exactly when AllDefault says so); reading and writing
-// back unchanged gives the text itself; writing a parsed text again keeps every option's value
-// and every pair this version does not know, in order, and writing that text once more gives the
-// same text; an assignment is refused (nothing changes) exactly when the key is unknown, the
+// exactly when AllDefault says so); reading and writing back unchanged gives the text itself;
+// writing a parsed text again keeps every option's value and every pair this version does not
+// know, in order, and writing that text once more gives the same text; an assignment is refused (nothing changes) exactly when the key is unknown, the
 // text is not ours or the value does not fit, and otherwise reads back as the value set, with
 // every other option and every unknown pair as it was.
 #include <cstddef>
