@@ -55,7 +55,18 @@ bool PageOptionValueFits(const COptionInfo& info, const CString& strValue)
         long long n = 0;
         return ParseInteger(strValue.View(), info.nMin, info.nMax, NUMBER_DIGITS_ONLY, n);
     }
-    case EOptionType::Text: return true;
+    case EOptionType::Text:
+        // A lone surrogate has no UTF-8 form: the pair would hold U+FFFD in its place.
+        for (size_t i = 0; i < strValue.View().size(); ++i) {
+            const char16_t ch = strValue.View()[i];
+            if (ch >= 0xDC00 && ch <= 0xDFFF) return false;
+            if (ch >= 0xD800 && ch <= 0xDBFF) {
+                if (i + 1 == strValue.View().size() || strValue.View()[i + 1] < 0xDC00 || strValue.View()[i + 1] > 0xDFFF)
+                    return false;
+                ++i;
+            }
+        }
+        return true;
     case EOptionType::Choice:
         for (const char16_t* const* pp = info.ppszChoices; pp && *pp; ++pp)
             if (strValue == *pp) return true;
@@ -163,7 +174,11 @@ CPageOptions CPageOptions::Parse(const CString& strExtra)
 CString CPageOptions::Write() const
 {
     if (!m_bChanged || m_bForeign) return m_strOriginal;
-    if (m_pairs.empty()) return CString();
+    // Only empty pieces left ("ordalen:1?limit=5&" without its limit) hold nothing: written as
+    // the marker alone they would read back as no pair at all, and be written as nothing next time.
+    bool bEmpty = true;
+    for (const CPair& pair : m_pairs) bEmpty = bEmpty && pair.strRaw.IsEmpty();
+    if (bEmpty) return CString();
     CString s(kPageOptionsMarker);
     for (size_t i = 0; i < m_pairs.size(); ++i) {
         if (i > 0) s += u'&';

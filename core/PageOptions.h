@@ -47,7 +47,7 @@ public:
 
     // The extra text again: unchanged when nothing was set (a foreign text always); otherwise
     // the marker and every pair, known or not, in order, each untouched one as it stood; the
-    // empty text when no pair is left.
+    // empty text when no pair is left, or only empty ones ("&&").
     CString Write() const;
 
     bool IsForeign() const { return m_bForeign; }
@@ -81,7 +81,8 @@ private:
     std::vector<CPair> m_pairs;
 };
 
-// True when the value fits the option (its type, range or choices).
+// True when the value fits the option (its type, range or choices); a text fits unless it holds
+// a lone surrogate, which no pair can hold.
 bool PageOptionValueFits(const COptionInfo& info, const CString& strValue);
 
 // Percent-encoding of UTF-8 text as the pairs hold it: letters, digits and "-._~" as they are,

@@ -1,7 +1,9 @@
 #include "host/BlockOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "core/PageOptions.h"
 #include "host/CommandLine.h"
@@ -34,10 +36,11 @@ std::string WhatItTakes(const COptionInfo& info)
     return std::string();
 }
 
+// A text's default in quotes, so that one of several words reads as one value.
 std::string DefaultText(const COptionInfo& info)
 {
     if (info.eType == EOptionType::Text && CString(info.pszDefault).IsEmpty()) return "empty";
-    if (info.eType == EOptionType::Choice) return Quoted(info.pszDefault);
+    if (info.eType == EOptionType::Choice || info.eType == EOptionType::Text) return Quoted(info.pszDefault);
     return CString(info.pszDefault).ToUtf8();
 }
 
@@ -96,11 +99,14 @@ bool ApplyOptionAssignment(CSettings& settings, const std::string& strAssignment
 
 std::string DescribeOptions()
 {
+    // The names in a column of at least 20, as wide as the longest name and a blank.
+    size_t nWidth = 20;
+    for (const COptionInfo& info : PageOptionTable()) nWidth = std::max(nWidth, kPrefixLength + std::strlen(info.pszKey));
     std::string out;
     for (const COptionInfo& info : PageOptionTable()) {
-        char buf[64];
-        std::snprintf(buf, sizeof(buf), "  %-20s ", (kPrefix + std::string(info.pszKey)).c_str());
-        out += buf + WhatItTakes(info) + "; default " + DefaultText(info) + "\n";
+        std::string strName = kPrefix + std::string(info.pszKey);
+        strName.resize(nWidth, ' ');
+        out += "  " + strName + " " + WhatItTakes(info) + "; default " + DefaultText(info) + "\n";
     }
     return out;
 }

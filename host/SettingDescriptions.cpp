@@ -35,7 +35,7 @@ const CSettingDescription kDescriptions[] = {
     {"m_nBorderWidth", "Border width"},
     {"m_bOverflowHidden", "hide what overflows the object: 1, or not: 0"},
     {"m_strTableName", "Table: the Access database's table"},
-    {"m_strExtra", "the page options (the Display page)"},
+    {"m_strExtra", "the page options (the Display and Visitors pages)"},
     {"m_strMySqlFilter", "MySQL filter: the query's WHERE condition"},
     {"m_nDisplayMode", "Full width: 0 false, 1 true"},
     {"m_crBackground", "Background color"},

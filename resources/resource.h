@@ -10,6 +10,7 @@
 #define IDD_EVENT 32738
 #define IDD_STYLE 32739
 #define IDD_DISPLAY 32741
+#define IDD_VISITORS 32742
 #define IDD_SELECT_PAGE 32667
 
 #define IDI_SITE_ROOT 31155
@@ -84,6 +85,21 @@
 #define IDC_DISPLAY_CLOCK 5209
 #define IDC_DISPLAY_ZONE 5210
 #define IDC_DISPLAY_FOREIGN 5230
+
+// Controls of the Visitors page (template IDD_VISITORS), one for each of the visitors' options in
+// the order of the option table, and the line that says why they are disabled.
+#define IDC_VISITORS_CALENDAR 5301
+#define IDC_VISITORS_CALENDAR_TEXT 5302
+#define IDC_VISITORS_WEB_CALENDAR_TEXT 5303
+#define IDC_VISITORS_SUBSCRIBE 5304
+#define IDC_VISITORS_SUBSCRIBE_TEXT 5305
+#define IDC_VISITORS_STRUCTURED 5306
+#define IDC_VISITORS_CAPTION 5307
+#define IDC_VISITORS_STACK 5308
+#define IDC_VISITORS_STACK_SPIN 5309
+#define IDC_VISITORS_SEARCH 5310
+#define IDC_VISITORS_SEARCH_LABEL 5311
+#define IDC_VISITORS_FOREIGN 5330
 
 // Controls of the event editor; its labels without an id are IDC_STATIC.
 #ifndef IDC_STATIC

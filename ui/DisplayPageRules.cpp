@@ -63,10 +63,12 @@ std::vector<CString> ControlItems(const CDisplayControl& control)
     return items;
 }
 
-std::vector<CString> ShownValues(const CPageOptions& options)
+std::vector<CString> ShownValues(const CPageOptions& options) { return ShownValues(options, DisplayControls()); }
+
+std::vector<CString> ShownValues(const CPageOptions& options, const std::vector<CDisplayControl>& controls)
 {
     std::vector<CString> values;
-    for (const CDisplayControl& control : DisplayControls()) {
+    for (const CDisplayControl& control : controls) {
         switch (ControlKind(control)) {
         case EDisplayControlKind::CheckBox: values.emplace_back(options.Flag(control.pszKey) ? u"1" : u"0"); break;
         case EDisplayControlKind::NumberBox: values.push_back(FormatInt(options.Number(control.pszKey))); break;
@@ -114,9 +116,14 @@ bool IsChanged(const CDisplayControl& control, const CString& strShown, const CS
 CString ExtraTextAfterEditing(const CString& strExtra, const std::vector<CString>& shown,
                               const std::vector<CString>& now)
 {
+    return ExtraTextAfterEditing(strExtra, DisplayControls(), shown, now);
+}
+
+CString ExtraTextAfterEditing(const CString& strExtra, const std::vector<CDisplayControl>& controls,
+                              const std::vector<CString>& shown, const std::vector<CString>& now)
+{
     CPageOptions options = CPageOptions::Parse(strExtra);
     if (options.IsForeign()) return strExtra;
-    const std::vector<CDisplayControl>& controls = DisplayControls();
     bool bChanged = false;
     for (size_t i = 0; i < controls.size() && i < shown.size() && i < now.size(); ++i) {
         const CDisplayControl& control = controls[i];

@@ -3,7 +3,8 @@
 //
 // The page is driven by its control table and the option table (core/PageOptions.h): a
 // control's kind comes from its option's type, a number box's range from the option's range.
-// A new option on the page is a row here, its controls in the template and their ids.
+// A new option on the page is a row here, its controls in the template and their ids. Another
+// page of options (ui/VisitorsPageRules.h) has a table of its own and the same rules.
 #pragma once
 
 #include <vector>
@@ -39,10 +40,11 @@ EDisplayControlKind ControlKind(const CDisplayControl& control);
 // A list's entries, in order; none for a control without a list.
 std::vector<CString> ControlItems(const CDisplayControl& control);
 
-// The value each control of DisplayControls() shows for the options, in their order: a flag
-// "0" or "1", a number in decimal, a text as it stands, a choice's value. The options of a
-// foreign extra text show their defaults.
+// The value each control of a page's table (DisplayControls() when none is named) shows for the
+// options, in their order: a flag "0" or "1", a number in decimal, a text as it stands, a
+// choice's value. The options of a foreign extra text show their defaults.
 std::vector<CString> ShownValues(const CPageOptions& options);
+std::vector<CString> ShownValues(const CPageOptions& options, const std::vector<CDisplayControl>& controls);
 
 // A choice list's entry for a value (the default's entry for a value that is no choice), and the
 // value of an entry (the default for no entry, -1, or one out of range).
@@ -59,9 +61,11 @@ CString RefusalOf(const CDisplayControl& control, const CString& strValue);
 bool IsChanged(const CDisplayControl& control, const CString& strShown, const CString& strNow);
 
 // The extra text after the page was left with OK, given what each control showed and holds
-// now (values the controls take, in DisplayControls() order): strExtra itself, byte for byte,
-// when no control changed or the text is foreign; otherwise strExtra with the option of every
-// changed control set (a number in plain decimal, a default removing its pair) and every other
-// pair, known or not, kept as it stood.
+// now (values the controls take, in the order of the page's table, DisplayControls() when none
+// is named): strExtra itself, byte for byte, when no control changed or the text is foreign;
+// otherwise strExtra with the option of every changed control set (a number in plain decimal, a
+// default removing its pair) and every other pair, known or not, kept as it stood.
 CString ExtraTextAfterEditing(const CString& strExtra, const std::vector<CString>& shown,
                               const std::vector<CString>& now);
+CString ExtraTextAfterEditing(const CString& strExtra, const std::vector<CDisplayControl>& controls,
+                              const std::vector<CString>& shown, const std::vector<CString>& now);

@@ -1,4 +1,4 @@
-// The modal property sheet: the General, Style and Display pages over one copy of the
+// The modal property sheet: the General, Style, Display and Visitors pages over one copy of the
 // settings, written back only after OK.
 #include <windows.h>
 
@@ -9,6 +9,7 @@
 #include "ui/DisplayPage_win.h"
 #include "ui/GeneralPage_win.h"
 #include "ui/StylePage_win.h"
+#include "ui/VisitorsPage_win.h"
 
 int RunPropertySheet(CSettings& settings, CXmlDocument* pSiteStructure, HWND hParent)
 {
@@ -18,7 +19,8 @@ int RunPropertySheet(CSettings& settings, CXmlDocument* pSiteStructure, HWND hPa
     CGeneralPage general(copy);
     CStylePage style(copy);
     CDisplayPage display(copy);
-    CPropertyPage* const apPages[] = {&general, &style, &display};
+    CVisitorsPage visitors(copy);
+    CPropertyPage* const apPages[] = {&general, &style, &display, &visitors};
     for (CPropertyPage* pPage : apPages) {
         pPage->m_psp.dwFlags |= PSP_HASHELP;
         sheet.AddPage(pPage);

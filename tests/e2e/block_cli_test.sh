@@ -81,8 +81,8 @@ expect_contains "$work/out.txt" "m_breakpointData (0 entries)" "emptied table"
 # settings, refused with exit code 2 and the file left as it was; pairs of unknown keys survive a
 # set of another key, and an extra text that is not ours refuses every option and keeps its bytes.
 expect_exit 0 "set --help lists the options" "$ORDALEN_BLOCK" set --help
-expect_contains "$work/out.txt" "  options.limit        a whole number from 0 to 100000; default 0" "help of a number option"
-expect_contains "$work/out.txt" "  options.clock        one of \"\", \"12\" or \"24\"; default \"\"" "help of a choice"
+expect_contains "$work/out.txt" "  options.limit           a whole number from 0 to 100000; default 0" "help of a number option"
+expect_contains "$work/out.txt" "  options.clock           one of \"\", \"12\" or \"24\"; default \"\"" "help of a choice"
 "$ORDALEN_BLOCK" new "$work/opt.blk"
 expect_exit 0 "set options" "$ORDALEN_BLOCK" set "$work/opt.blk" options.upcoming=1 options.limit=5 'options.empty=No events & more'
 expect_exit 0 "show options" "$ORDALEN_BLOCK" show "$work/opt.blk"

@@ -58,9 +58,10 @@ run_sheet "$work/upcoming.block" ctrl+Tab ctrl+Tab alt+u Return
 
 # Each page key moves one page, wrapping round: Ctrl+PageDown twice reaches Display, where the
 # limit is typed; Ctrl+Shift+Tab and Ctrl+PageUp go back to General, Ctrl+PageUp once more
-# wraps round to Display, where the text for an empty list is typed.
+# wraps round to the last page (Visitors) and once again reaches Display, where the text for an
+# empty list is typed.
 cp "$data/new-object.block" "$work/pages.block"
-run_sheet "$work/pages.block" ctrl+Next ctrl+Next alt+l type:12 ctrl+shift+Tab ctrl+Prior ctrl+Prior \
+run_sheet "$work/pages.block" ctrl+Next ctrl+Next alt+l type:12 ctrl+shift+Tab ctrl+Prior ctrl+Prior ctrl+Prior \
     alt+e type:No~events Return
 [ "$(cat "$work/rc")" = 0 ] || fail "the page keys: exit code $(cat "$work/rc"): $(cat "$work/err.txt")"
 [ "$(extra_of "$work/pages.block")" = "ordalen:1?limit=12&empty=No%20events" ] ||

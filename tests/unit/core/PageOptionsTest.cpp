@@ -73,6 +73,20 @@ TEST(PageOptions, SettingEveryOptionToItsDefaultLeavesNoText)
     EXPECT_TRUE(options.AllDefault());
 }
 
+// A text left with only empty pieces would be the marker alone, which reads as no pair and is
+// written as nothing the next time: it is written as nothing at once.
+TEST(PageOptions, OnlyEmptyPiecesLeftWriteNoText)
+{
+    for (const char16_t* psz : {u"ordalen:1?limit=5&", u"ordalen:1?&limit=5", u"ordalen:1?&&limit=5&", u"ordalen:1?&"}) {
+        CPageOptions options = CPageOptions::Parse(psz);
+        ASSERT_TRUE(options.Set("limit", u"0")) << CString(psz);
+        EXPECT_EQ(options.Write(), u"") << CString(psz);
+    }
+    CPageOptions kept = CPageOptions::Parse(u"ordalen:1?limit=5&&odd");
+    ASSERT_TRUE(kept.Set("limit", u"0"));
+    EXPECT_EQ(kept.Write(), u"ordalen:1?&odd") << "empty pieces beside a pair that holds something stay";
+}
+
 TEST(PageOptions, SetRefusesUnknownKeysAndValuesThatDoNotFit)
 {
     CPageOptions options = CPageOptions::Parse(u"ordalen:1?limit=5");
@@ -81,6 +95,25 @@ TEST(PageOptions, SetRefusesUnknownKeysAndValuesThatDoNotFit)
     EXPECT_FALSE(options.Set("upcoming", u"yes"));
     EXPECT_FALSE(options.Set("clock", u"13"));
     EXPECT_EQ(options.Write(), u"ordalen:1?limit=5");
+}
+
+// A pair holds UTF-8, where a lone surrogate has no form: such a text would read back as U+FFFD.
+TEST(PageOptions, SetRefusesATextWithALoneSurrogateAndTakesPairedOnes)
+{
+    const std::u16string lone[] = {
+        {u'a', char16_t(0xD800)},
+        {char16_t(0xDC00), u'z'},
+        {char16_t(0xD800), char16_t(0xD800), char16_t(0xDC00)},
+        {u'x', char16_t(0xDBFF), u' ', u'y'},
+    };
+    for (const std::u16string& text : lone) {
+        CPageOptions options = CPageOptions::Parse(u"ordalen:1?limit=5");
+        EXPECT_FALSE(options.Set("empty", CString(text))) << CString(text);
+        EXPECT_EQ(options.Write(), u"ordalen:1?limit=5");
+    }
+    CPageOptions options = CPageOptions::Parse(u"");
+    ASSERT_TRUE(options.Set("caption", u"\U0001F600 \U0001F600"));
+    EXPECT_EQ(CPageOptions::Parse(options.Write()).Text("caption"), u"\U0001F600 \U0001F600");
 }
 
 TEST(PageOptions, AForeignTextIsKeptAndReadsAsDefaults)

@@ -124,11 +124,14 @@ TEST(BlockOptions, AForeignExtraTextRefusesEveryOptionAndIsKept)
 TEST(BlockOptions, HelpListsEveryOptionWithItsTypeRangeAndDefault)
 {
     const std::string strHelp = DescribeOptions();
-    for (const char* pszLine : {"  options.upcoming     a flag, 0 or 1; default 0\n",
-                                "  options.limit        a whole number from 0 to 100000; default 0\n",
-                                "  options.empty        any text; default empty\n",
-                                "  options.clock        one of \"\", \"12\" or \"24\"; default \"\"\n",
-                                "  options.refresh      a whole number from 0 to 10080; default 15\n"})
+    // The names stand in a column as wide as the longest; a text's default is quoted.
+    for (const char* pszLine : {"  options.upcoming        a flag, 0 or 1; default 0\n",
+                                "  options.limit           a whole number from 0 to 100000; default 0\n",
+                                "  options.empty           any text; default empty\n",
+                                "  options.clock           one of \"\", \"12\" or \"24\"; default \"\"\n",
+                                "  options.refresh         a whole number from 0 to 10080; default 15\n",
+                                "  options.webcalendartext any text; default \"Add to web calendar\"\n",
+                                "  options.stack           a whole number from 0 to 10000; default 0\n"})
         EXPECT_NE(strHelp.find(pszLine), std::string::npos) << pszLine << strHelp;
     int nLines = 0;
     for (char ch : strHelp) nLines += ch == '\n';

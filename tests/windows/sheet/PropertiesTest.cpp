@@ -569,7 +569,7 @@ TEST_F(PropertiesTest, HelpOnEveryPageOpensTheManualBesideTheModule)
     ::RemoveDirectoryW(strFolder.c_str());
 }
 
-TEST_F(PropertiesTest, TheSheetIsCaptionedOrdalenWithThreeTabsAndTheTemplatesCaptions)
+TEST_F(PropertiesTest, TheSheetIsCaptionedOrdalenWithFourTabsAndTheTemplatesCaptions)
 {
     CTessaroExtension object;
     // One of the families the test machine has (scripts/packages/fonts.txt), in other letter case.
@@ -577,9 +577,9 @@ TEST_F(PropertiesTest, TheSheetIsCaptionedOrdalenWithThreeTabsAndTheTemplatesCap
     int nResult = Run(object, [&](CModalWindow& sheet) {
         HWND hTab = reinterpret_cast<HWND>(::SendMessageW(sheet.Handle(), PSM_GETTABCONTROL, 0, 0));
         ASSERT_NE(hTab, nullptr);
-        EXPECT_EQ(TabCtrl_GetItemCount(hTab), 3);
-        const wchar_t* const apszTabs[] = {L"General", L"Style", L"Display"};
-        for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(TabCtrl_GetItemCount(hTab), 4);
+        const wchar_t* const apszTabs[] = {L"General", L"Style", L"Display", L"Visitors"};
+        for (int i = 0; i < 4; ++i) {
             wchar_t sz[64] = {0};
             TCITEMW item{};
             item.mask = TCIF_TEXT;
@@ -693,9 +693,13 @@ TEST_F(PropertiesTest, TheKeyboardGoesRowByRowAndMnemonicsReachTheirBoxes)
         EXPECT_EQ(sheet.MnemonicClashes(), "") << "Display page";
         const std::wstring strDisplay = sheet.Page().Mnemonics();
         EXPECT_EQ(strDisplay.size(), 9u) << "one for each option";
-        const std::wstring* const apPages[] = {&strGeneral, &strStyle, &strDisplay};
-        for (size_t i = 0; i < 3; ++i)
-            for (size_t j = i + 1; j < 3; ++j)
+        sheet.SelectTab(3);
+        EXPECT_EQ(sheet.MnemonicClashes(), "") << "Visitors page";
+        const std::wstring strVisitors = sheet.Page().Mnemonics();
+        EXPECT_EQ(strVisitors.size(), 10u) << "one for each option";
+        const std::wstring* const apPages[] = {&strGeneral, &strStyle, &strDisplay, &strVisitors};
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = i + 1; j < 4; ++j)
                 for (wchar_t ch : *apPages[i])
                     EXPECT_EQ(apPages[j]->find(ch), std::wstring::npos)
                         << "Alt+" << static_cast<char>(ch) << " on pages " << i << " and " << j;
