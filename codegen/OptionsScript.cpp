@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "codegen/NameArrays.h"
+#include "codegen/OptionsScriptParts.h"
 #include "codegen/ScriptEscaping.h"
 #include "core/TextFunctions.h"
 
@@ -24,8 +25,8 @@ const char* const kBrowserOptions[] = {
     "calendar", "calendartext", "webcalendartext", "subscribe", "subscribetext", "structured",
     "caption", "stack", "search", "searchlabel"};
 
-// The script after the options, from its second line on (the first is empty): its lines end in
-// LF here and in CR LF on the page.
+// The script after the options, from its second line on (the first is empty), up to the row
+// writer (OptionsRowsScript.cpp): its lines end in LF here and in CR LF on the page.
 const char16_t kOptionsBody[] = uR"JS(
    // A text as it stands when it holds nothing to escape (most do), else escaped.
    function escapeHtml(text)
@@ -309,71 +310,6 @@ const char16_t kOptionsBody[] = uR"JS(
    {
       shown.length = options.limit;
    }
-   // The rows in one pass: a date cell spanning each day's events, then each event's time and title.
-   var html = '';
-   for (var i = 0; i < shown.length;)
-   {
-      var day = shown[i].day;
-      var next = i + 1;
-      while (next < shown.length && shown[next].day === day)
-      {
-         next++;
-      }
-      var group = dateOfDay(day);
-      html += '<tr><td class="date" rowspan="' + (next - i) + '"><div class="dayofmonth">' + group.day +
-         '</div><div class="dayofweek">' + escapeHtml(dayName(day, group)) + '</div><div class="monthyear">' +
-         escapeHtml(monthName(group)) + ', ' + group.year + '</div></td>';
-      for (; i < next; i++)
-      {
-         var item = shown[i];
-         var time;
-         if (options.allday !== '' && !/\S/.test(item.starttime))
-         {
-            time = options.allday;
-         }
-         else
-         {
-            time = clockText(item.starttime, item.start);
-            var until = item.endtime ? clockText(item.endtime, item.end) : '';
-            if (options.range && item.endDay > item.day)
-            {
-               var endDate = dateOfDay(item.endDay);
-               until = endDate.day + ' ' + (monthName(endDate) || '') + (until ? ' ' + until : '');
-            }
-            if (until)
-            {
-               time += ' - ' + until;
-            }
-         }
-         html += '<td class="time">' + escapeHtml(time) + '</td><td>';
-         if (item.color && /^#[0-9A-Fa-f]{6}$/.test(item.color))
-         {
-            html += '<span class="colour" style="background-color: ' + item.color + '" aria-hidden="true"></span>';
-         }
-         if (item.url && isLinkable(item.url))
-         {
-            html += '<a href="' + escapeHtml(item.url) + '">' + escapeHtml(item.title) + '</a>';
-         }
-         else
-         {
-            html += escapeHtml(item.title);
-         }
-         if (item.description && /\S/.test(item.description))
-         {
-            html += '<div class="description">' + escapeHtml(item.description).replace(/\r\n|[\r\n]/g, '<br>') + '</div>';
-         }
-         html += '</td></tr>';
-         if (i < next - 1)
-         {
-            html += '<tr>';
-         }
-      }
-   }
-   if (html === '' && options.empty !== '')
-   {
-      html = '<tr><td colspan="3">' + escapeHtml(options.empty) + '</td></tr>';
-   }
-   document.querySelector('#$ID$ table tbody').innerHTML = html;
 )JS";
 
 void AppendWithCrLf(CString& s, std::u16string_view text)
@@ -447,6 +383,8 @@ CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options
     AppendText(s, u"zone", options.Text("zone"), true);
     s += u"   };\r\n";
     AppendWithCrLf(s, std::u16string_view(kOptionsBody).substr(1));
+    AppendWithCrLf(s, OptionsRowsScript());
+    if (options.Flag("search")) AppendWithCrLf(s, OptionsSearchScript());
     s += u"});\r\n";
     s += u"</SCRIPT>\r\n";
     return s;
