@@ -13,11 +13,14 @@ const char16_t kRowsScript[] = uR"JS(   // Names of the common named colours, wh
       '#FF0000': 'red', '#800000': 'dark red', '#FFFF00': 'yellow', '#808000': 'olive', '#00FF00': 'green',
       '#008000': 'green', '#00FFFF': 'cyan', '#008080': 'teal', '#0000FF': 'blue', '#000080': 'dark blue',
       '#FF00FF': 'magenta', '#800080': 'purple', '#FFA500': 'orange', '#FFC0CB': 'pink', '#A52A2A': 'brown' };
-   // A colour carries meaning only when the events shown do not all have the same one.
+   // A colour carries meaning only when the markers shown do not all have the same one.
    var colourTold = false;
-   for (var i = 1; i < shown.length && !colourTold; i++)
+   var firstColour = '';
+   for (var i = 0; i < shown.length && !colourTold; i++)
    {
-      colourTold = (shown[i].color || '').toUpperCase() !== (shown[0].color || '').toUpperCase();
+      var colour = /^#[0-9A-Fa-f]{6}$/.test(shown[i].color) ? shown[i].color.toUpperCase() : '';
+      colourTold = colour !== '' && firstColour !== '' && colour !== firstColour;
+      firstColour = firstColour || colour;
    }
    function twoDigits(number)
    {

@@ -86,9 +86,10 @@ make_page() {
     fi
 }
 
-# table_rows DOMFILE: the filled body of each events table on the page, one line per table
+# table_rows DOMFILE: the filled body of each events table on the page, one line per table (the
+# rows of every row group, without the groups' own tags)
 table_rows() {
-    tr -d '\n' <"$1" | sed 's|</tbody>|</tbody>\n|g' | sed -n 's|.*<tbody>\(.*\)</tbody>$|\1|p'
+    tr -d '\n' <"$1" | sed 's|</table>|</table>\n|g' | sed -n 's|.*</thead>\(.*\)</table>$|\1|p' | sed 's|</*tbody>||g'
 }
 
 # Expected markup of a table body: date_cell COUNT DAY WEEKDAY "MONTH, YEAR", then one
