@@ -40,10 +40,18 @@ CString StackedRules(const CSettings& settings)
     s += u"{\r\n";
     s += u"   font-weight: bold;\r\n";
     s += u"}\r\n";
-    s += u"#$ID$ td.time\r\n";
+    // Over the padding of the table's cells: the date line and the time close to the title.
+    s += u"#$ID$ .table > tbody > tr > th.date, #$ID$ .table > tbody > tr > td.time\r\n";
     s += u"{\r\n";
     s += u"   padding-bottom: 0;\r\n";
+    s += u"}\r\n";
+    s += u"#$ID$ td.time\r\n";
+    s += u"{\r\n";
     s += u"   font-size: 0.85em;\r\n";
+    s += u"}\r\n";
+    s += u"#$ID$ .table > tbody > tr > td.time + td\r\n";
+    s += u"{\r\n";
+    s += u"   padding-top: 0.2em;\r\n";
     s += u"}\r\n";
     return s;
 }
@@ -98,6 +106,11 @@ CString OptionsStyleRules(const CSettings& settings, const CPageOptions& options
     s += u"{\r\n";
     s += u"   text-align: center;\r\n";
     s += u"   font-style: italic;\r\n";
+    s += u"}\r\n";
+    // A row or date the search hides stays hidden whatever display the rules below give it.
+    s += u"#$ID$ [hidden]\r\n";
+    s += u"{\r\n";
+    s += u"   display: none !important;\r\n";
     s += u"}\r\n";
     // Text only screen readers read: the caption made of the event column's label, a marker's colour.
     s += u"#$ID$ .visually-hidden\r\n";
