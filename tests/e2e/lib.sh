@@ -97,6 +97,11 @@ table_rows() {
 date_cell() { printf '<tr><td class="date" rowspan="%s"><div class="dayofmonth">%s</div><div class="dayofweek">%s</div><div class="monthyear">%s</div></td>' "$1" "$2" "$3" "$4"; }
 event_cells() { printf '<td class="time">%s</td><td>%s</td></tr>' "$1" "$2"; }
 next_row() { printf '<tr>'; }
+# group_cell COUNT YYYY-MM-DD DAY WEEKDAY "MONTH, YEAR": on the options path a date's cell heads its
+# row group, its text in a time element
+group_cell() { printf '<tr><th class="date" scope="rowgroup" rowspan="%s"><time datetime="%s"><span class="dayofmonth">%s</span> <span class="dayofweek">%s</span> <span class="monthyear">%s</span></time></th>' "$@"; }
+# tm VALUE TEXT: a time or date that can be read, in its time element
+tm() { printf '<time datetime="%s">%s</time>' "$1" "$2"; }
 
 # expect_rows DOMFILE EXPECTED WHAT: the page's table bodies, one line per table, equal EXPECTED
 expect_rows() {

@@ -13,13 +13,8 @@ attack="document.title='pwned'"
 
 # on OFFSET: the date OFFSET days from today in UTC
 on() { date -u -d "$1 days" +%Y-%m-%d; }
-# group_cell COUNT YYYY-MM-DD DAY WEEKDAY "MONTH, YEAR": on the options path a date's cell heads its
-# row group, its text in a time element
-group_cell() { printf '<tr><th class="date" scope="rowgroup" rowspan="%s"><time datetime="%s"><span class="dayofmonth">%s</span> <span class="dayofweek">%s</span> <span class="monthyear">%s</span></time></th>' "$@"; }
 # cell DATE COUNT: the date cell of DATE spanning COUNT events, with the default English names
 cell() { group_cell "$2" "$1" "$(date -u -d "$1" +%-d)" "$(LC_ALL=C date -u -d "$1" +%A)" "$(LC_ALL=C date -u -d "$1" '+%B, %Y')"; }
-# tm VALUE TEXT: a time or date that can be read, in its time element
-tm() { printf '<time datetime="%s">%s</time>' "$1" "$2"; }
 # the markup the options add to the title cell
 marker() { printf '<span class="colour" style="background-color: %s" aria-hidden="true"></span>' "$1"; }
 description() { printf '<div class="description">%s</div>' "$1"; }
