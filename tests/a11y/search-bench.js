@@ -2,7 +2,8 @@
 // keystroke of realistic queries typed, cleared and corrected, the box's value is set and the
 // time from the input event's dispatch to the end of a forced layout (the filter's work, the
 // style and the layout it causes) is read with performance.now() in the page. Prints the median
-// and the worst keystroke, and the rows shown after each query.
+// and the worst keystroke and how many took at most 16 ms (one frame); with ORDALEN_BENCH_STEPS
+// set, each keystroke's value and time.
 //   node search-bench.js PAGE.html [ROUNDS]
 'use strict';
 const path = require('path');
@@ -35,7 +36,7 @@ function steps() {
     const page = await browser.newPage();
     await page.setViewport({ width: 1000, height: 800 });
     await page.goto('file://' + file, { waitUntil: 'load' });
-    const rows = await page.evaluate(function() { return document.querySelectorAll('#ordalen1 tbody tr').length; });
+    const rows = await page.evaluate(function() { return document.querySelectorAll('#ordalen1 tbody:not(.no-match) tr').length; });
     const times = [];
     const keys = steps();
     for (let round = 0; round < rounds; round++) {
@@ -56,7 +57,9 @@ function steps() {
     const sorted = times.slice().sort(function(a, b) { return a - b; });
     const median = sorted.length % 2 ? sorted[(sorted.length - 1) / 2] : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
     console.log('rows: ' + rows + ', keystrokes: ' + times.length + ' (' + keys.length + ' a round, ' + rounds + ' rounds)');
-    console.log('median: ' + median.toFixed(2) + ' ms, worst: ' + sorted[sorted.length - 1].toFixed(2) + ' ms');
+    const inFrame = times.filter(function(time) { return time <= 16; }).length;
+    console.log('median: ' + median.toFixed(2) + ' ms, worst: ' + sorted[sorted.length - 1].toFixed(2) + ' ms, within 16 ms: ' +
+        inFrame + ' of ' + times.length);
     await browser.close();
 })().catch(function(error) {
     console.error(error && error.stack || error);
