@@ -7,7 +7,10 @@ CString OptionsBodyMarkup(const CSettings& settings, const CPageOptions& options
     CString strHtml;
     strHtml += u"<div id=\"$ID$\">\r\n";
     if (options.Flag("search")) {
-        strHtml += u"<div class=\"search\"><label for=\"$ID$-search\">" + HtmlTextContent(options.Text("searchlabel")) +
+        // The box needs a name screen readers can say: an empty label is the default's.
+        CString strLabel = options.Text("searchlabel");
+        if (CString(strLabel).Trim().IsEmpty()) strLabel = FindPageOption("searchlabel")->pszDefault;
+        strHtml += u"<div class=\"search\"><label for=\"$ID$-search\">" + HtmlTextContent(strLabel) +
                    u"</label> <input type=\"search\" id=\"$ID$-search\" autocomplete=\"off\"></div>\r\n";
     }
     strHtml += u"<table class=\"table table-bordered\">\r\n";

@@ -6,7 +6,7 @@
 #include "platform/String.h"
 
 // The element, with the search box above the table when the search option is on (a label with
-// the searchlabel text, an input of type search), the table's caption (the caption option's
+// the searchlabel text, the default's when it is blank, an input of type search), the table's caption (the caption option's
 // text, or the event column's label hidden but for screen readers when it is empty; none when
 // both are), the header row's cells for their columns, and one empty row group that the head
 // script replaces. Option texts are written as text; the labels, as on the path without

@@ -48,6 +48,8 @@ TEST(OptionsBodyMarkup, SearchBoxAndCaptionAreWrittenAsText)
                                  u"<table class=\"table table-bordered\">",
                                  u"<caption>&lt;/caption&gt;&lt;?php ?&gt;</caption>",
                              }) + kHeadAndBody);
+    // A blank label would leave the box without a name: the default's.
+    EXPECT_NE(BodyMarkup(WithExtra(u"ordalen:1?search=1&searchlabel=%20")).Find(u"<label for=\"$ID$-search\">Search</label>"), -1);
 }
 
 // Without a caption text the event column's label is the caption, hidden but for screen readers
