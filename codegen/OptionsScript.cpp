@@ -13,6 +13,7 @@
 
 #include "codegen/CalendarScript.h"
 #include "codegen/NameArrays.h"
+#include "codegen/OptionsScriptParts.h"
 #include "codegen/ScriptEscaping.h"
 #include "core/DataSourceKind.h"
 #include "core/TextFunctions.h"
@@ -26,8 +27,8 @@ const char* const kBrowserOptions[] = {
     "calendar", "calendartext", "webcalendartext", "subscribe", "subscribetext", "structured",
     "caption", "stack", "search", "searchlabel"};
 
-// The script after the options, from its second line on (the first is empty): its lines end in
-// LF here and in CR LF on the page.
+// The script after the options, from its second line on (the first is empty), up to the row
+// writer (OptionsRowsScript.cpp): its lines end in LF here and in CR LF on the page.
 const char16_t kOptionsBody[] = uR"JS(
    // A text as it stands when it holds nothing to escape (most do), else escaped.
    function escapeHtml(text)
@@ -311,79 +312,6 @@ const char16_t kOptionsBody[] = uR"JS(
    {
       shown.length = options.limit;
    }
-   // The rows in one pass: a date cell spanning each day's events, then each event's time and title.
-   var html = '';
-   for (var i = 0; i < shown.length;)
-   {
-      var day = shown[i].day;
-      var next = i + 1;
-      while (next < shown.length && shown[next].day === day)
-      {
-         next++;
-      }
-      var group = dateOfDay(day);
-      html += '<tr><td class="date" rowspan="' + (next - i) + '"><div class="dayofmonth">' + group.day +
-         '</div><div class="dayofweek">' + escapeHtml(dayName(day, group)) + '</div><div class="monthyear">' +
-         escapeHtml(monthName(group)) + ', ' + group.year + '</div></td>';
-      for (; i < next; i++)
-      {
-         var item = shown[i];
-         var time;
-         if (options.allday !== '' && !/\S/.test(item.starttime))
-         {
-            time = options.allday;
-         }
-         else
-         {
-            time = clockText(item.starttime, item.start);
-            var until = item.endtime ? clockText(item.endtime, item.end) : '';
-            if (options.range && item.endDay > item.day)
-            {
-               var endDate = dateOfDay(item.endDay);
-               until = endDate.day + ' ' + (monthName(endDate) || '') + (until ? ' ' + until : '');
-            }
-            if (until)
-            {
-               time += ' - ' + until;
-            }
-         }
-         html += '<td class="time">' + escapeHtml(time) + '</td><td>';
-         if (item.color && /^#[0-9A-Fa-f]{6}$/.test(item.color))
-         {
-            html += '<span class="colour" style="background-color: ' + item.color + '" aria-hidden="true"></span>';
-         }
-         if (item.url && isLinkable(item.url))
-         {
-            html += '<a href="' + escapeHtml(item.url) + '">' + escapeHtml(item.title) + '</a>';
-         }
-         else
-         {
-            html += escapeHtml(item.title);
-         }
-         if (item.description && /\S/.test(item.description))
-         {
-            html += '<div class="description">' + escapeHtml(item.description).replace(/\r\n|[\r\n]/g, '<br>') + '</div>';
-         }
-         if (visitor)
-         {
-            html += visitor.links(item);
-         }
-         html += '</td></tr>';
-         if (i < next - 1)
-         {
-            html += '<tr>';
-         }
-      }
-   }
-   if (html === '' && options.empty !== '')
-   {
-      html = '<tr><td colspan="3">' + escapeHtml(options.empty) + '</td></tr>';
-   }
-   document.querySelector('#$ID$ table tbody').innerHTML = html;
-   if (visitor)
-   {
-      visitor.finish(shown);
-   }
 )JS";
 
 void AppendWithCrLf(CString& s, std::u16string_view text)
@@ -458,6 +386,8 @@ CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options
     s += u"   };\r\n";
     s += CalendarScript(options, IsServerSideKind(settings.m_nDataSource));
     AppendWithCrLf(s, std::u16string_view(kOptionsBody).substr(1));
+    AppendWithCrLf(s, OptionsRowsScript());
+    if (options.Flag("search")) AppendWithCrLf(s, OptionsSearchScript());
     s += u"});\r\n";
     s += u"</SCRIPT>\r\n";
     return s;

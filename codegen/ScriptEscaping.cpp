@@ -130,3 +130,20 @@ CString MarkupWithoutPhpTags(const CString& text)
 {
     return WithoutPlaceholder(WithoutPhpTags(text, u"&lt;"), u"&#36;");
 }
+
+CString HtmlTextContent(const CString& text)
+{
+    CString strOut;
+    strOut.Preallocate(text.GetLength());
+    for (char16_t ch : text.View()) {
+        switch (ch) {
+        case u'&': strOut += u"&amp;"; break;
+        case u'<': strOut += u"&lt;"; break;
+        case u'>': strOut += u"&gt;"; break;
+        case u'"': strOut += u"&quot;"; break;
+        case u'\'': strOut += u"&#39;"; break;
+        default: strOut += ch; break;
+        }
+    }
+    return WithoutPlaceholder(strOut, u"&#36;");
+}

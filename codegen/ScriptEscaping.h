@@ -44,3 +44,6 @@ CString PhpDoubleQuotedContent(const CString& text);
 // HTML knows: it reads it as a comment, which on such a page it never reaches), and the "$"
 // that begins the placeholder, written as "&#36;".
 CString MarkupWithoutPhpTags(const CString& text);
+// Text as HTML text or a quoted attribute value: "&", "<", ">", '"' and "'" as entities, and
+// the "$" that begins the placeholder as "&#36;"; no "<" is left to open a tag or PHP code.
+CString HtmlTextContent(const CString& text);

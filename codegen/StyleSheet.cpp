@@ -154,7 +154,8 @@ CString ScopedStyleSheet(const CSettings& settings)
     s += u"   color: inherit;\r\n";
     s += u"   text-decoration: underline;\r\n";
     s += u"}\r\n";
-    if (TakesOptionsPath(settings)) s += OptionsStyleRules();
+    const CPageOptions options = CPageOptions::Parse(settings.m_strExtra);
+    if (TakesOptionsPath(options)) s += OptionsStyleRules(settings, options);
     s += CalendarStyleRules(settings);
     return s;
 }

@@ -66,12 +66,13 @@ for tz in $time_zones; do
     printf '%s\n' "$club" >"$work/club-$name.expected"
     cmp -s "$work/club-$name.rows" "$work/club-$name.expected" ||
         { fail "the Vienna evenings in $tz ($work/club-$name.rows)"; diff "$work/club-$name.expected" "$work/club-$name.rows" | head -5 >&2; }
-    for holiday in "25 $(weekday "$year-12-25") December, $year|Christmas Day" \
-        "27 $(weekday "$year-12-27") December, $year|Shop closed" \
-        "23 $(weekday "$year-11-23") November, $year|Christmas market, opening weekend"; do
+    # The holidays' object has the zone option: the options path's date header.
+    for holiday in "$year-12-25 25 $(weekday "$year-12-25") December, $year|Christmas Day" \
+        "$year-12-27 27 $(weekday "$year-12-27") December, $year|Shop closed" \
+        "$year-11-23 23 $(weekday "$year-11-23") November, $year|Christmas market, opening weekend"; do
         cell=${holiday%%|*}
         expect_contains "$work/club-$name.dom" \
-            "$(date_cell 1 "${cell%% *}" "$(echo "$cell" | cut -d' ' -f2)" "$(echo "$cell" | cut -d' ' -f3-)")$(event_cells '' "${holiday#*|}")" \
+            "$(group_cell 1 "${cell%% *}" "$(echo "$cell" | cut -d' ' -f2)" "$(echo "$cell" | cut -d' ' -f3)" "$(echo "$cell" | cut -d' ' -f4-)")$(event_cells '' "${holiday#*|}")" \
             "the all-day ${holiday#*|} on its date in $tz"
     done
 done

@@ -86,9 +86,10 @@ make_page() {
     fi
 }
 
-# table_rows DOMFILE: the filled body of each events table on the page, one line per table
+# table_rows DOMFILE: the filled body of each events table on the page, one line per table (the
+# rows of every row group, without the groups' own tags)
 table_rows() {
-    tr -d '\n' <"$1" | sed 's|</tbody>|</tbody>\n|g' | sed -n 's|.*<tbody>\(.*\)</tbody>$|\1|p'
+    tr -d '\n' <"$1" | sed 's|</table>|</table>\n|g' | sed -n 's|.*</thead>\(.*\)</table>$|\1|p' | sed 's|</*tbody>||g'
 }
 
 # Expected markup of a table body: date_cell COUNT DAY WEEKDAY "MONTH, YEAR", then one
@@ -96,6 +97,11 @@ table_rows() {
 date_cell() { printf '<tr><td class="date" rowspan="%s"><div class="dayofmonth">%s</div><div class="dayofweek">%s</div><div class="monthyear">%s</div></td>' "$1" "$2" "$3" "$4"; }
 event_cells() { printf '<td class="time">%s</td><td>%s</td></tr>' "$1" "$2"; }
 next_row() { printf '<tr>'; }
+# group_cell COUNT YYYY-MM-DD DAY WEEKDAY "MONTH, YEAR": on the options path a date's cell heads its
+# row group, its text in a time element
+group_cell() { printf '<tr><th class="date" scope="rowgroup" rowspan="%s"><time datetime="%s"><span class="dayofmonth">%s</span> <span class="dayofweek">%s</span> <span class="monthyear">%s</span></time></th>' "$@"; }
+# tm VALUE TEXT: a time or date that can be read, in its time element
+tm() { printf '<time datetime="%s">%s</time>' "$1" "$2"; }
 
 # expect_rows DOMFILE EXPECTED WHAT: the page's table bodies, one line per table, equal EXPECTED
 expect_rows() {

@@ -14,11 +14,13 @@ attack="document.title='pwned'"
 # on OFFSET: the date OFFSET days from today in UTC
 on() { date -u -d "$1 days" +%Y-%m-%d; }
 # cell DATE COUNT: the date cell of DATE spanning COUNT events, with the default English names
-cell() { date_cell "$2" "$(date -u -d "$1" +%-d)" "$(LC_ALL=C date -u -d "$1" +%A)" "$(LC_ALL=C date -u -d "$1" '+%B, %Y')"; }
+cell() { group_cell "$2" "$1" "$(date -u -d "$1" +%-d)" "$(LC_ALL=C date -u -d "$1" +%A)" "$(LC_ALL=C date -u -d "$1" '+%B, %Y')"; }
 # the markup the options add to the title cell
 marker() { printf '<span class="colour" style="background-color: %s" aria-hidden="true"></span>' "$1"; }
 description() { printf '<div class="description">%s</div>' "$1"; }
 empty_row() { printf '<tr><td colspan="3">%s</td></tr>' "$1"; }
+# the name of a marker's colour, for screen readers
+colour_name() { printf '<span class="visually-hidden">%s: </span>' "$1"; }
 
 # Upcoming events and the limit. The first object shows the two next events; the second the
 # events that have not ended by each rule of an event's end (the titles say which), sorted.
@@ -43,11 +45,11 @@ make_page "$work/upcoming.html" \
     "m_events+=End before start today|$(on 0)|00:02|$(on -5)|" \
     "m_events+=End before start today with end time|$(on 0)|00:03|$(on -5)|23:59" \
     "m_events+=Tomorrow all day|$(on 1)|"
-expected_upcoming="$(cell "$(on 1)" 1)$(event_cells 9:00 Tomorrow)$(cell "$(on 2)" 1)$(event_cells 10:00 'Day after')
-$(cell "$(on -3)" 1)$(event_cells 10:00 'End date today')\
-$(cell "$(on -1)" 1)$(event_cells '10:00 - 11:00' 'Both running')\
-$(cell "$(on 0)" 4)$(event_cells '00:00 - 23:59' 'End time today')$(next_row)$(event_cells 00:01 'No end today')$(next_row)\
-$(event_cells 00:02 'End before start today')$(next_row)$(event_cells '00:03 - 23:59' 'End before start today with end time')\
+expected_upcoming="$(cell "$(on 1)" 1)$(event_cells "$(tm 09:00 9:00)" Tomorrow)$(cell "$(on 2)" 1)$(event_cells "$(tm 10:00 10:00)" 'Day after')
+$(cell "$(on -3)" 1)$(event_cells "$(tm 10:00 10:00)" 'End date today')\
+$(cell "$(on -1)" 1)$(event_cells "$(tm 10:00 10:00) - $(tm 11:00 11:00)" 'Both running')\
+$(cell "$(on 0)" 4)$(event_cells "$(tm 00:00 00:00) - $(tm 23:59 23:59)" 'End time today')$(next_row)$(event_cells "$(tm 00:01 00:01)" 'No end today')$(next_row)\
+$(event_cells "$(tm 00:02 00:02)" 'End before start today')$(next_row)$(event_cells "$(tm 00:03 00:03) - $(tm 23:59 23:59)" 'End before start today with end time')\
 $(cell "$(on 1)" 1)$(event_cells '' 'Tomorrow all day')"
 dump_dom_tz UTC "$work/upcoming.html" "$work/upcoming.dom"
 expect_rows "$work/upcoming.dom" "$expected_upcoming" "upcoming events, the limit and the rules of an event's end"
@@ -80,21 +82,25 @@ make_page "$work/display.html" \
     --object ordalen1 options.clock=12 options.range=1 options.colour=1 options.description=1 'options.allday=All day' "$@" \
     --object ordalen2 options.clock=24 options.range=1 options.colour=1 options.description=1 'options.allday=All day' "$@" \
     --object ordalen3 options.description=1 "$@"
-talk="$(marker '#FF0000')Talk$(description 'line one<br>line two')"
-late="$(marker '#0000FF')<a href=\"https://example.com/\">Late</a>"
+talk="$(marker '#FF0000')$(colour_name red)Talk$(description 'line one<br>line two')"
+late="$(marker '#0000FF')$(colour_name blue)<a href=\"https://example.com/\">Late</a>"
 fair="$(marker '#00aa00')Fair"
 # display_rows TIME...: the seven events in their order with these time cells and the titles of
 # the first two objects
 display_rows() {
-    printf '%s' "$(date_cell 2 10 Sunday 'March, 2024')$(event_cells "$1" Breakfast)$(next_row)$(event_cells "$2" "$talk")\
-$(date_cell 3 11 Monday 'March, 2024')$(event_cells "$3" "$fair")$(next_row)$(event_cells "$4" Odd)$(next_row)$(event_cells "$5" "$late")\
-$(date_cell 2 12 Tuesday 'March, 2024')$(event_cells "$6" Seconds)$(next_row)$(event_cells "$7" 'Range without end time')"
+    printf '%s' "$(group_cell 2 2024-03-10 10 Sunday 'March, 2024')$(event_cells "$1" Breakfast)$(next_row)$(event_cells "$2" "$talk")\
+$(group_cell 3 2024-03-11 11 Monday 'March, 2024')$(event_cells "$3" "$fair")$(next_row)$(event_cells "$4" Odd)$(next_row)$(event_cells "$5" "$late")\
+$(group_cell 2 2024-03-12 12 Tuesday 'March, 2024')$(event_cells "$6" Seconds)$(next_row)$(event_cells "$7" 'Range without end time')"
 }
-expected_display="$(display_rows '9:00 AM - 9:30 AM' '2:30 PM - 12 March 4:00 PM' 'All day' tbd '12:05 AM - 12:30 AM' '2:30 PM' '6:00 PM - 14 March')
-$(display_rows '09:00 - 09:30' '14:30 - 12 March 16:00' 'All day' tbd '00:05 - 00:30' '14:30' '18:00 - 14 March')
-$(date_cell 2 10 Sunday 'March, 2024')$(event_cells '9:00 - 9:30' Breakfast)$(next_row)$(event_cells '2:30 PM - 4:00 PM' "Talk$(description 'line one<br>line two')")\
-$(date_cell 3 11 Monday 'March, 2024')$(event_cells '' Fair)$(next_row)$(event_cells tbd Odd)$(next_row)$(event_cells '12:05 AM - 12:30 AM' '<a href="https://example.com/">Late</a>')\
-$(date_cell 2 12 Tuesday 'March, 2024')$(event_cells 14:30:15 Seconds)$(next_row)$(event_cells 18:00 'Range without end time')"
+expected_display="$(display_rows "$(tm 09:00 '9:00 AM') - $(tm 09:30 '9:30 AM')" "$(tm 14:30 '2:30 PM') - $(tm 2024-03-12T16:00 '12 March 4:00 PM')" \
+    'All day' tbd "$(tm 00:05 '12:05 AM') - $(tm 00:30 '12:30 AM')" "$(tm 14:30 '2:30 PM')" "$(tm 18:00 '6:00 PM') - $(tm 2024-03-14 '14 March')")
+$(display_rows "$(tm 09:00 09:00) - $(tm 09:30 09:30)" "$(tm 14:30 14:30) - $(tm 2024-03-12T16:00 '12 March 16:00')" \
+    'All day' tbd "$(tm 00:05 00:05) - $(tm 00:30 00:30)" "$(tm 14:30 14:30)" "$(tm 18:00 18:00) - $(tm 2024-03-14 '14 March')")
+$(group_cell 2 2024-03-10 10 Sunday 'March, 2024')$(event_cells "$(tm 09:00 9:00) - $(tm 09:30 9:30)" Breakfast)$(next_row)\
+$(event_cells "$(tm 14:30 '2:30 PM') - $(tm 16:00 '4:00 PM')" "Talk$(description 'line one<br>line two')")\
+$(group_cell 3 2024-03-11 11 Monday 'March, 2024')$(event_cells '' Fair)$(next_row)$(event_cells tbd Odd)$(next_row)\
+$(event_cells "$(tm 00:05 '12:05 AM') - $(tm 00:30 '12:30 AM')" '<a href="https://example.com/">Late</a>')\
+$(group_cell 2 2024-03-12 12 Tuesday 'March, 2024')$(event_cells "$(tm 14:30 14:30:15)" Seconds)$(next_row)$(event_cells "$(tm 18:00 18:00)" 'Range without end time')"
 for tz in $time_zones; do
     name=$(echo "$tz" | tr '/' '-')
     dump_dom_tz "$tz" "$work/display.html" "$work/display-$name.dom"
@@ -113,11 +119,11 @@ make_page "$work/hostile.html" \
     'm_events+=No start|2024-04-01|||||' \
     "m_strMonthNames=J,F,M,<img src=x onerror=$attack>"
 april="&lt;img src=x onerror=$attack&gt;"
-expected_hostile="$(date_cell 6 1 Monday "$april, 2024")$(event_cells "&lt;b&gt;$attack&lt;/b&gt;" 'No start')$(next_row)\
-$(event_cells 9:00 "&lt;/script&gt;&lt;script&gt;$attack&lt;/script&gt;$(description "&lt;img src=x onerror=\"$attack\"&gt;<br>&lt;/div&gt;&lt;script&gt;$attack&lt;/script&gt;")")$(next_row)\
-$(event_cells 10:00 'Colour with a style')$(next_row)$(event_cells 10:30 'Colour and quote')$(next_row)\
-$(event_cells 11:00 "$(marker '#AbCdEf')<a href=\"page.html&quot; onmouseover=&quot;$attack\">Upper and lower hex</a>")$(next_row)\
-$(event_cells "12:00 - 3 $april" 'Month names')"
+expected_hostile="$(group_cell 6 2024-04-01 1 Monday "$april, 2024")$(event_cells "&lt;b&gt;$attack&lt;/b&gt;" 'No start')$(next_row)\
+$(event_cells "$(tm 09:00 9:00)" "&lt;/script&gt;&lt;script&gt;$attack&lt;/script&gt;$(description "&lt;img src=x onerror=\"$attack\"&gt;<br>&lt;/div&gt;&lt;script&gt;$attack&lt;/script&gt;")")$(next_row)\
+$(event_cells "$(tm 10:00 10:00)" 'Colour with a style')$(next_row)$(event_cells "$(tm 10:30 10:30)" 'Colour and quote')$(next_row)\
+$(event_cells "$(tm 11:00 11:00)" "$(marker '#AbCdEf')<a href=\"page.html&quot; onmouseover=&quot;$attack\">Upper and lower hex</a>")$(next_row)\
+$(event_cells "$(tm 12:00 12:00) - $(tm 2024-04-03 "3 $april")" 'Month names')"
 dump_dom_tz UTC "$work/hostile.html" "$work/hostile.dom"
 expect_rows "$work/hostile.dom" "$expected_hostile" "hostile values shown as text"
 expect_contains "$work/hostile.dom" "<title>Ordalen</title>" "no injected script ran"
@@ -173,9 +179,9 @@ JSON
     run_php "$work/server"
     dump_dom_tz UTC "$work/server/served.html" "$work/server.dom"
     end_day="$(date -u -d "$(on 3)" +%-d) $(LC_ALL=C date -u -d "$(on 3)" +%B)"
-    expect_rows "$work/server.dom" "$(cell "$(on 1)" 1)$(event_cells '9:00 AM - 10:00 AM' "$(marker '#00FF00')<a href=\"https://example.com/\">Soon</a>")\
-$(cell "$(on 2)" 1)$(event_cells '9:00 PM' Later)
-$(cell "$(on 1)" 2)$(event_cells "14:00 - $end_day" "Described$(description 'a<br>b &lt;i&gt;')")$(next_row)$(event_cells 15:00 'Object description')" \
+    expect_rows "$work/server.dom" "$(cell "$(on 1)" 1)$(event_cells "$(tm 09:00 '9:00 AM') - $(tm 10:00 '10:00 AM')" "$(marker '#00FF00')<a href=\"https://example.com/\">Soon</a>")\
+$(cell "$(on 2)" 1)$(event_cells "$(tm 21:00 '9:00 PM')" Later)
+$(cell "$(on 1)" 2)$(event_cells "$(tm 14:00 14:00) - $(tm "$(on 3)" "$end_day")" "Described$(description 'a<br>b &lt;i&gt;')")$(next_row)$(event_cells "$(tm 15:00 15:00)" 'Object description')" \
         "a server page with options"
 else
     fail "php-cli is not installed"

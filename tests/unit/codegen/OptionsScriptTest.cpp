@@ -263,31 +263,185 @@ TEST(OptionsScript, LocalRowsCarryTheEndDateAndTheColour)
     EXPECT_EQ(s.Mid(kOpening.GetLength() + strArray.GetLength(), kDefaultNames.GetLength()), kDefaultNames);
 }
 
-TEST(OptionsScript, StyleSheetGainsTheMarkerDescriptionAndEmptyRowRules)
+// The rules every page on the options path gains, and the print rules last.
+const CString kOptionsRules = Lines({
+    u"#$ID$ .colour",
+    u"{",
+    u"   display: inline-block;",
+    u"   width: 0.75em;",
+    u"   height: 0.75em;",
+    u"   margin-right: 0.4em;",
+    u"   border: 1px solid rgba(0, 0, 0, 0.3);",
+    u"   vertical-align: baseline;",
+    u"}",
+    u"#$ID$ .description",
+    u"{",
+    u"   margin-top: 0.25em;",
+    u"   font-size: 0.85em;",
+    u"}",
+    u"#$ID$ td[colspan=\"3\"]",
+    u"{",
+    u"   text-align: center;",
+    u"   font-style: italic;",
+    u"}",
+    u"#$ID$ [hidden]",
+    u"{",
+    u"   display: none !important;",
+    u"}",
+    u"#$ID$ .visually-hidden",
+    u"{",
+    u"   position: absolute !important;",
+    u"   width: 1px !important;",
+    u"   height: 1px !important;",
+    u"   padding: 0 !important;",
+    u"   margin: -1px !important;",
+    u"   overflow: hidden !important;",
+    u"   clip: rect(0, 0, 0, 0) !important;",
+    u"   white-space: nowrap !important;",
+    u"   border: 0 !important;",
+    u"}",
+    u"#$ID$ caption, #$ID$ .search",
+    u"{",
+    u"   background: #FFFFFF;",
+    u"   text-align: left;",
+    u"   padding: 8px;",
+    u"}",
+    u"#$ID$ .search input",
+    u"{",
+    u"   font: inherit;",
+    u"   max-width: 100%;",
+    u"}",
+    u"#$ID$ th.date",
+    u"{",
+    u"   font-weight: normal;",
+    u"}",
+    u"#$ID$ .date .dayofweek, #$ID$ .date .monthyear",
+    u"{",
+    u"   display: block;",
+    u"}",
+    u"#$ID$ td, #$ID$ caption",
+    u"{",
+    u"   overflow-wrap: anywhere;",
+    u"}",
+    u"#$ID$ a:focus-visible, #$ID$ input:focus-visible",
+    u"{",
+    u"   outline: 2px solid currentColor;",
+    u"   outline-offset: 2px;",
+    u"}",
+});
+const CString kPrintRules = Lines({
+    u"@media print",
+    u"{",
+    u"   #$ID$ .search, #$ID$ .calendar, #$ID$ .subscribe",
+    u"   {",
+    u"      display: none !important;",
+    u"   }",
+    u"   #$ID$ table, #$ID$ caption, #$ID$ .colour",
+    u"   {",
+    u"      -webkit-print-color-adjust: exact;",
+    u"      print-color-adjust: exact;",
+    u"   }",
+    u"   #$ID$ thead, #$ID$ tbody, #$ID$ tr, #$ID$ th, #$ID$ td, #$ID$ a",
+    u"   {",
+    u"      background: none;",
+    u"   }",
+    u"   #$ID$ tbody",
+    u"   {",
+    u"      break-inside: avoid;",
+    u"   }",
+    u"   #$ID$ a[href^=\"http://\" i]::after, #$ID$ a[href^=\"https://\" i]::after",
+    u"   {",
+    u"      content: \" (\" attr(href) \")\";",
+    u"   }",
+    u"}",
+});
+
+TEST(OptionsScript, StyleSheetGainsTheOptionsRulesAndThePrintRules)
 {
     const CSettings plain = DefaultSettings();
-    EXPECT_EQ(ScopedStyleSheet(WithExtra(u"ordalen:1?upcoming=1")), ScopedStyleSheet(plain) + Lines({
-                                                                            u"#$ID$ .colour",
-                                                                            u"{",
-                                                                            u"   display: inline-block;",
-                                                                            u"   width: 0.75em;",
-                                                                            u"   height: 0.75em;",
-                                                                            u"   margin-right: 0.4em;",
-                                                                            u"   border: 1px solid rgba(0, 0, 0, 0.3);",
-                                                                            u"   vertical-align: baseline;",
-                                                                            u"}",
-                                                                            u"#$ID$ .description",
-                                                                            u"{",
-                                                                            u"   margin-top: 0.25em;",
-                                                                            u"   font-size: 0.85em;",
-                                                                            u"}",
-                                                                            u"#$ID$ td[colspan=\"3\"]",
-                                                                            u"{",
-                                                                            u"   text-align: center;",
-                                                                            u"   font-style: italic;",
-                                                                            u"}",
-                                                                        }));
-    EXPECT_EQ(BodyMarkup(WithExtra(u"ordalen:1?upcoming=1")), BodyMarkup(plain));
+    EXPECT_EQ(ScopedStyleSheet(WithExtra(u"ordalen:1?upcoming=1")), ScopedStyleSheet(plain) + kOptionsRules + kPrintRules);
+}
+
+// The stacking width: the object's element a container, the events as blocks at that width and
+// below, and the same rules under the window's width where the browser has no container queries.
+TEST(OptionsScript, StackingWidthAddsAContainerQueryAndItsFallback)
+{
+    const CString strStacked = Lines({
+        u"#$ID$",
+        u"{",
+        u"   container-type: inline-size;",
+        u"}",
+        u"@container (max-width: 600px)",
+        u"{",
+        u"   #$ID$ table, #$ID$ caption, #$ID$ tbody, #$ID$ tr, #$ID$ th.date, #$ID$ td, #$ID$ td.time",
+        u"   {",
+        u"      display: block;",
+        u"      width: auto;",
+        u"   }",
+        u"   #$ID$ thead",
+        u"   {",
+        u"      position: absolute !important;",
+        u"      width: 1px !important;",
+        u"      height: 1px !important;",
+        u"      padding: 0 !important;",
+        u"      margin: -1px !important;",
+        u"      overflow: hidden !important;",
+        u"      clip: rect(0, 0, 0, 0) !important;",
+        u"      white-space: nowrap !important;",
+        u"      border: 0 !important;",
+        u"   }",
+        u"   #$ID$ .table-bordered > tbody > tr > th, #$ID$ .table-bordered > tbody > tr > td",
+        u"   {",
+        u"      border: 0;",
+        u"   }",
+        u"   #$ID$ tbody",
+        u"   {",
+        u"      border-top: 1px solid #DDDDDD;",
+        u"   }",
+        u"   #$ID$ th.date .dayofmonth, #$ID$ th.date .dayofweek, #$ID$ th.date .monthyear",
+        u"   {",
+        u"      display: inline;",
+        u"      float: none;",
+        u"      width: auto;",
+        u"      margin: 0;",
+        u"      font-size: inherit;",
+        u"      line-height: inherit;",
+        u"   }",
+        u"   #$ID$ th.date",
+        u"   {",
+        u"      font-weight: bold;",
+        u"   }",
+        u"   #$ID$ .table > tbody > tr > th.date, #$ID$ .table > tbody > tr > td.time",
+        u"   {",
+        u"      padding-bottom: 0;",
+        u"   }",
+        u"   #$ID$ td.time",
+        u"   {",
+        u"      font-size: 0.85em;",
+        u"   }",
+        u"   #$ID$ .table > tbody > tr > td.time + td",
+        u"   {",
+        u"      padding-top: 0.2em;",
+        u"   }",
+        u"}",
+    });
+    CString strFallback;
+    for (std::u16string_view line : {std::u16string_view(u"@supports not (container-type: inline-size)\r\n{\r\n"),
+                                     std::u16string_view(u"   @media (max-width: 600px)\r\n   {\r\n")})
+        strFallback += line;
+    // The container's rules, one level deeper.
+    const CString strRules = strStacked.Mid(strStacked.Find(u"@container (max-width: 600px)\r\n{\r\n") + 34);
+    for (size_t nStart = 0; nStart < strRules.View().size() - 3;) {
+        const size_t nEnd = strRules.View().find(u'\n', nStart);
+        strFallback += CString(u"   ") + CString(strRules.View().substr(nStart, nEnd + 1 - nStart));
+        nStart = nEnd + 1;
+    }
+    strFallback += u"   }\r\n}\r\n";
+    CSettings x = WithExtra(u"ordalen:1?stack=600");
+    EXPECT_EQ(ScopedStyleSheet(x), ScopedStyleSheet(DefaultSettings()) + kOptionsRules + strStacked + strFallback + kPrintRules);
+    // The stacked rows' border is the author's.
+    x.m_crBorder = 0x123456;
+    EXPECT_NE(ScopedStyleSheet(x).Find(u"      border-top: 1px solid #563412;\r\n"), -1);
 }
 
 }  // namespace

@@ -292,7 +292,44 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
    {
       shown.length = options.limit;
    }
-   // The rows in one pass: a date cell spanning each day's events, then each event's time and title.
+   // Names of the common named colours, which a screen reader can say for a colour marker.
+   var colourNames = { '#000000': 'black', '#FFFFFF': 'white', '#808080': 'grey', '#C0C0C0': 'light grey',
+      '#FF0000': 'red', '#800000': 'dark red', '#FFFF00': 'yellow', '#808000': 'olive', '#00FF00': 'green',
+      '#008000': 'green', '#00FFFF': 'cyan', '#008080': 'teal', '#0000FF': 'blue', '#000080': 'dark blue',
+      '#FF00FF': 'magenta', '#800080': 'purple', '#FFA500': 'orange', '#FFC0CB': 'pink', '#A52A2A': 'brown' };
+   // A colour carries meaning only when the markers shown do not all have the same one.
+   var colourTold = false;
+   var firstColour = '';
+   for (var i = 0; i < shown.length && !colourTold; i++)
+   {
+      var colour = /^#[0-9A-Fa-f]{6}$/.test(shown[i].color) ? shown[i].color.toUpperCase() : '';
+      colourTold = colour !== '' && firstColour !== '' && colour !== firstColour;
+      firstColour = firstColour || colour;
+   }
+   function twoDigits(number)
+   {
+      return (number < 10 ? '0' : '') + number;
+   }
+   // A day as a time element's date (YYYY-MM-DD), or the empty text for a year it cannot hold.
+   function isoDate(date)
+   {
+      if (date.year < 1 || date.year > 9999)
+      {
+         return '';
+      }
+      return String(10000 + date.year).slice(1) + '-' + twoDigits(date.month) + '-' + twoDigits(date.day);
+   }
+   // A text in a time element with the machine-readable value, or as plain text without one.
+   function timeElement(text, value)
+   {
+      return value ? '<time datetime="' + value + '">' + escapeHtml(text) + '</time>' : escapeHtml(text);
+   }
+   function clockValue(minutes)
+   {
+      return minutes < 0 ? '' : twoDigits(Math.floor(minutes / 60)) + ':' + twoDigits(minutes % 60);
+   }
+   // The rows in one pass: each date a row group, its header cell spanning the date's events, then
+   // each event's time and title.
    var html = '';
    for (var i = 0; i < shown.length;)
    {
@@ -303,35 +340,45 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
          next++;
       }
       var group = dateOfDay(day);
-      html += '<tr><td class="date" rowspan="' + (next - i) + '"><div class="dayofmonth">' + group.day +
-         '</div><div class="dayofweek">' + escapeHtml(dayName(day, group)) + '</div><div class="monthyear">' +
-         escapeHtml(monthName(group)) + ', ' + group.year + '</div></td>';
+      var dateValue = isoDate(group);
+      html += '<tbody><tr><th class="date" scope="rowgroup" rowspan="' + (next - i) + '">' +
+         (dateValue ? '<time datetime="' + dateValue + '">' : '') + '<span class="dayofmonth">' + group.day +
+         '</span> <span class="dayofweek">' + escapeHtml(dayName(day, group)) + '</span> <span class="monthyear">' +
+         escapeHtml(monthName(group)) + ', ' + group.year + '</span>' + (dateValue ? '</time>' : '') + '</th>';
       for (; i < next; i++)
       {
          var item = shown[i];
          var time;
          if (options.allday !== '' && !/\S/.test(item.starttime))
          {
-            time = options.allday;
+            time = escapeHtml(options.allday);
          }
          else
          {
-            time = clockText(item.starttime, item.start);
+            time = timeElement(clockText(item.starttime, item.start), clockValue(item.start));
             var until = item.endtime ? clockText(item.endtime, item.end) : '';
+            var untilValue = item.endtime ? clockValue(item.end) : '';
             if (options.range && item.endDay > item.day)
             {
                var endDate = dateOfDay(item.endDay);
+               var endValue = isoDate(endDate);
                until = endDate.day + ' ' + (monthName(endDate) || '') + (until ? ' ' + until : '');
+               untilValue = endValue && untilValue ? endValue + 'T' + untilValue : endValue;
             }
             if (until)
             {
-               time += ' - ' + until;
+               time += ' - ' + timeElement(until, untilValue);
             }
          }
-         html += '<td class="time">' + escapeHtml(time) + '</td><td>';
+         html += '<td class="time">' + time + '</td><td>';
          if (item.color && /^#[0-9A-Fa-f]{6}$/.test(item.color))
          {
             html += '<span class="colour" style="background-color: ' + item.color + '" aria-hidden="true"></span>';
+            var colourName = colourTold ? colourNames[item.color.toUpperCase()] : '';
+            if (colourName)
+            {
+               html += '<span class="visually-hidden">' + colourName + ': </span>';
+            }
          }
          if (item.url && isLinkable(item.url))
          {
@@ -345,6 +392,7 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
          {
             html += '<div class="description">' + escapeHtml(item.description).replace(/\r\n|[\r\n]/g, '<br>') + '</div>';
          }
+         // An event's further content (its own links) goes here, at the end of its title cell.
          if (visitor)
          {
             html += visitor.links(item);
@@ -355,26 +403,128 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
             html += '<tr>';
          }
       }
+      html += '</tbody>';
    }
    if (html === '' && options.empty !== '')
    {
-      html = '<tr><td colspan="3">' + escapeHtml(options.empty) + '</td></tr>';
+      html = '<tbody><tr><td colspan="3">' + escapeHtml(options.empty) + '</td></tr></tbody>';
    }
-   document.querySelector('#$ID$ table tbody').innerHTML = html;
+   // The groups take the place of the markup's empty row group, after the caption and the head.
+   var table = document.querySelector('#$ID$ table');
+   var placeholder = table.tBodies[0];
+   placeholder.insertAdjacentHTML('afterend', html);
+   placeholder.remove();
    if (visitor)
    {
       visitor.finish(shown);
    }
 )JS";
 
-// The same with the page's line ends, after the declaration of the calendar script without its
-// options, then the closing of the handler and the script element.
-inline CString BodyAndClosing()
+// The search box's filter, which follows the table's filling with the search option, its lines
+// ending in LF.
+inline constexpr char16_t kSearchLf[] = uR"JS(   // The search box filters the rows as the visitor types: a row stays when its title and its
+   // description hold every word typed, without regard to case or accents; a date whose events all
+   // fail is hidden, and the date's cell moves to its first row left and spans the rows left. The
+   // texts are folded once, and a keystroke only changes the rows whose state changes.
+   (function()
+   {
+      var input = document.getElementById('$ID$-search');
+      if (!input)
+      {
+         return;
+      }
+      function fold(text)
+      {
+         return text.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+      }
+      var groups = [];
+      var index = 0;
+      for (var b = 0; b < table.tBodies.length && index < shown.length; b++)
+      {
+         var rows = table.tBodies[b].rows;
+         var group = { body: table.tBodies[b], cell: rows[0].cells[0], rows: [], texts: [], kept: [], at: 0, span: rows.length };
+         for (var r = 0; r < rows.length; r++, index++)
+         {
+            group.rows.push(rows[r]);
+            group.texts.push(fold(shown[index].title + '\n' + (shown[index].description || '')));
+            group.kept.push(true);
+         }
+         groups.push(group);
+      }
+      table.insertAdjacentHTML('beforeend', '<tbody class="no-match" hidden><tr><td colspan="3">' +
+         escapeHtml(options.empty !== '' ? options.empty : 'No events match the search.') + '</td></tr></tbody>');
+      var noMatch = table.tBodies[table.tBodies.length - 1];
+      function filter()
+      {
+         var words = fold(input.value).split(/\s+/).filter(function(word)
+         {
+            return word !== '';
+         });
+         var any = false;
+         for (var g = 0; g < groups.length; g++)
+         {
+            var group = groups[g];
+            var first = -1;
+            var count = 0;
+            for (var r = 0; r < group.rows.length; r++)
+            {
+               var keep = true;
+               for (var w = 0; w < words.length && keep; w++)
+               {
+                  keep = group.texts[r].indexOf(words[w]) >= 0;
+               }
+               if (keep !== group.kept[r])
+               {
+                  group.kept[r] = keep;
+                  group.rows[r].hidden = !keep;
+               }
+               if (keep)
+               {
+                  first = first < 0 ? r : first;
+                  count++;
+               }
+            }
+            if (group.body.hidden !== (count === 0))
+            {
+               group.body.hidden = count === 0;
+            }
+            if (count > 0)
+            {
+               any = true;
+               if (group.at !== first)
+               {
+                  group.rows[first].insertBefore(group.cell, group.rows[first].firstChild);
+                  group.at = first;
+               }
+               if (group.span !== count)
+               {
+                  group.cell.rowSpan = count;
+                  group.span = count;
+               }
+            }
+         }
+         noMatch.hidden = any || groups.length === 0;
+      }
+      input.addEventListener('input', filter);
+      // A box the browser filled again (going back to the page) filters at once.
+      if (input.value !== '')
+      {
+         filter();
+      }
+   })();
+)JS";
+
+// The same with the page's line ends, then the closing of the handler and the script element.
+// With the search option the search box's filter comes between them.
+inline CString BodyAndClosing(bool bSearch = false)
 {
+    // The calendar script's declaration without its options comes first.
     CString s = u"   var visitor = null;\r\n";
-    for (char16_t ch : std::u16string_view(kBodyLf)) {
-        if (ch == u'\n') s += u'\r';
-        s += ch;
+    for (std::u16string_view part : {std::u16string_view(kBodyLf), std::u16string_view(bSearch ? kSearchLf : u"")}) {
+        for (char16_t ch : part) {
+            if (ch == u'\n') s += u'\r';
+            s += ch;
+        }
     }
     return s + u"});\r\n</SCRIPT>\r\n";
 }
