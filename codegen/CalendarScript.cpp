@@ -32,7 +32,7 @@ const char16_t kCalendarBody[] = uR"JS(
       var date = dateOfDay(days);
       return pad(date.year, 4) + pad(date.month, 2) + pad(date.day, 2);
    }
-   function isoDate(days)
+   function isoDayText(days)
    {
       var date = dateOfDay(days);
       return pad(date.year, 4) + '-' + pad(date.month, 2) + '-' + pad(date.day, 2);
@@ -256,7 +256,7 @@ const char16_t kCalendarBody[] = uR"JS(
    {
       var days = Math.floor(minute / 1440);
       var rest = minute - days * 1440;
-      return isoDate(days) + 'T' + pad(Math.floor(rest / 60), 2) + ':' + pad(rest % 60, 2) + ':00' + offsetAt(minute);
+      return isoDayText(days) + 'T' + pad(Math.floor(rest / 60), 2) + ':' + pad(rest % 60, 2) + ':00' + offsetAt(minute);
    }
    // One schema.org Event of an item: an unknown location is left out (the event stays, for the
    // readers that do not need one).
@@ -264,8 +264,8 @@ const char16_t kCalendarBody[] = uR"JS(
    {
       var times = timesOf(item);
       var data = { '@context': 'https://schema.org', '@type': 'Event', name: item.title };
-      data.startDate = times.allDay ? isoDate(times.startDay) : isoMinute(times.start);
-      data.endDate = times.allDay ? isoDate(times.endDay - 1) : isoMinute(times.end);
+      data.startDate = times.allDay ? isoDayText(times.startDay) : isoMinute(times.start);
+      data.endDate = times.allDay ? isoDayText(times.endDay - 1) : isoMinute(times.end);
       var description = textOf(item.event.description);
       if (description)
       {

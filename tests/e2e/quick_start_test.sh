@@ -57,6 +57,6 @@ if [ -s "$q/ical/served.html" ]; then
     dump_dom "$q/ical/served.html" "$work/ical-dom.html"
     rows=$(grep -o '<td>Choir rehearsal</td>\|<td>Farmers market</td>' "$work/ical-dom.html" | wc -l)
     [ "$rows" -eq 5 ] || fail "the iCalendar page shows $rows events, expected the limit of 5"
-    expect_contains "$work/ical-dom.html" '<td class="time">19:00 - 21:00</td>' "the rehearsal's time cell"
+    expect_contains "$work/ical-dom.html" '<td class="time"><time datetime="19:00">19:00</time> - <time datetime="21:00">21:00</time></td>' "the rehearsal's time cell"
 fi
 finish

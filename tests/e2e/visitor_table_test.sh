@@ -22,7 +22,7 @@ long_title="Workshop on the conservation of historic timber-framed buildings and
 long_url="https://example.com/workshops/conservation-of-historic-timber-framed-buildings/registration?session=afternoon"
 set -- options.upcoming=1 options.limit=20 'options.empty=No events planned' options.description=1 options.colour=1 \
     options.range=1 'options.allday=All day' options.clock=12 options.zone=Europe/Vienna 'options.caption=What is on this month' \
-    options.stack=480 options.search=1 'options.searchlabel=Search events'
+    options.stack=480 options.search=1 'options.searchlabel=Search events' options.calendar=1 options.structured=1
 # Each page: the first object with events, the second with none (its empty text and the event
 # label as the hidden caption).
 for colours in light dark; do

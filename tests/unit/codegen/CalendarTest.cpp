@@ -84,8 +84,13 @@ TEST(CalendarFeed, OnlyServerKindsWithTheOptionOfferASubscription)
             const CString strScript = EventScript(x, nullptr);
             EXPECT_EQ(strScript.Find(u"ordalen_ld_event($events_ld, ") >= 0, bServerData);
             EXPECT_EQ(strScript.Find(u"      structured: true,\r\n") >= 0, !IsServerSideKind(nKind) && CString(pszExtra).Find(u"structured=1") >= 0);
-            if (!bOffered && !bServerData) {
-                EXPECT_EQ(BodyMarkup(x), BodyMarkup(With(nKind, u"")));
+            // The markup holds the subscription's link and the server's structured data when
+            // they are offered, and neither otherwise.
+            const CString strMarkup = BodyMarkup(x);
+            EXPECT_EQ(strMarkup.Find(u"class=\"subscribe\"") >= 0, bOffered);
+            EXPECT_EQ(strMarkup.Find(u"$ordalen_ld['$ID$']") >= 0, bServerData);
+            if (bOffered || bServerData) {
+                EXPECT_GE(strMarkup.Find(CalendarMarkup(x)), 0);
             }
             // The links' style rules come with the links or the subscription.
             const bool bLinks = bOffered || CString(pszExtra).Find(u"calendar=1") >= 0;
