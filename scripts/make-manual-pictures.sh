@@ -12,7 +12,7 @@
 # as it is:
 #   general-page.png     the General page with the events list (kind "(none)", as a new object has it)
 #   source-*.png         the General page's data source boxes of each other kind, cut to them
-#   style-page.png, display-page.png   the Style and Display pages
+#   style-page.png, display-page.png, visitors-page.png   the Style, Display and Visitors pages
 #   event-external.png, event-page.png the event editor in both link modes
 #   colour-palette.png   the colour picker's open palette, cut to the picker and the palette
 #   select-page.png      the page selection dialog
@@ -92,6 +92,7 @@ name_file csv-local 'C:\\Users\\Club\\Documents\\events.csv'
 name_file access 'C:\\Users\\Club\\Documents\\events.mdb'
 collect "$sheet/style.png" style-page
 collect "$sheet/display.png" display-page
+collect "$sheet/visitors.png" visitors-page
 collect screenshots-windows_event_tests/event-external-mode.png event-external
 collect screenshots-windows_event_tests/event-page-mode.png event-page
 # The popup stands on the bare (black) screen: a black frame joins every part of the screen

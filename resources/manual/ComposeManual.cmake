@@ -9,7 +9,7 @@ string(REPLACE "@ORDALEN_VERSION@" "${VERSION}" html "${html}")
 # The pictures of the dialogs, taken by the Windows GUI tests (scripts/make-manual-pictures.sh).
 foreach(picture general-page.png source-csv-local.png source-access.png source-csv-online.png
         source-mysql.png source-json.png source-ical.png event-external.png event-page.png
-        select-page.png display-page.png style-page.png colour-palette.png)
+        select-page.png display-page.png visitors-page.png style-page.png colour-palette.png)
   set(begin_mark "<!-- slot ${picture} -->")
   set(end_mark "<!-- end slot ${picture} -->")
   string(FIND "${html}" "${begin_mark}" begin)

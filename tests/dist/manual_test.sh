@@ -45,7 +45,7 @@ expected="1. What the object shows
 $chapters
 expected
 $expected"
-for heading in "The table is empty" "A database error" "Breakpoints" "The Display page" \
+for heading in "The table is empty" "A database error" "Breakpoints" "The Display page" "The Visitors page" \
     "CSV (local)" "CSV (online)" "MySQL (online)" "JSON (online)" "MS Access Database (local)" \
     "iCalendar (online): a calendar feed" "Every option and its default" "Recipes" "The page is empty" \
     "The PHP page shows nothing" "The feed is an hour off" "The module does not appear in the editor"; do
