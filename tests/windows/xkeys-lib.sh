@@ -17,12 +17,27 @@ xvfb_server_number() {
 # server of its own (screen ORDALEN_GUI_SCREEN, default 1024x768x24), where
 # on_own_xvfb SCRIPT is true, once the prefix's last Wine session has ended
 # (wait_for_earlier_wine_session); exits with the script's exit code.
+# xvfb-run may give up before the script starts (its X server or xauth failing on a
+# busy machine, silently: their messages go to its error file): then it is tried
+# again, twice at most, and its messages are shown.
 rerun_on_own_xvfb() {
     _script=$1
     shift
     wait_for_earlier_wine_session
-    ORDALEN_XVFB_SCRIPT=$_script exec xvfb-run -a -n "$(xvfb_server_number)" \
-        -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh "$_script" "$@"
+    _marks=$(mktemp -d)
+    for _try in 1 2 3; do
+        ORDALEN_XVFB_STARTED="$_marks/started" ORDALEN_XVFB_SCRIPT=$_script xvfb-run -a -n "$(xvfb_server_number)" \
+            -e "$_marks/xvfb-run.log" -s "-screen 0 ${ORDALEN_GUI_SCREEN:-1024x768x24}" sh "$_script" "$@"
+        _status=$?
+        if [ -e "$_marks/started" ]; then
+            rm -rf "$_marks"
+            exit "$_status"
+        fi
+        echo "xvfb-run ended with $_status before the script started (try $_try of 3): $(tail -n 5 "$_marks/xvfb-run.log" 2>/dev/null)" >&2
+        sleep 1
+    done
+    rm -rf "$_marks"
+    exit 1
 }
 
 # wait_for_earlier_wine_session [SECONDS]: waits up to SECONDS (60) until every
@@ -42,9 +57,11 @@ wait_for_earlier_wine_session() {
     fi
 }
 
-# on_own_xvfb SCRIPT: true in the run of SCRIPT that rerun_on_own_xvfb started.
+# on_own_xvfb SCRIPT: true in the run of SCRIPT that rerun_on_own_xvfb started (which
+# it then tells that the script has started).
 on_own_xvfb() {
-    [ "${ORDALEN_XVFB_SCRIPT:-}" = "$1" ] && [ -n "${DISPLAY:-}" ]
+    [ "${ORDALEN_XVFB_SCRIPT:-}" = "$1" ] && [ -n "${DISPLAY:-}" ] || return 1
+    [ -z "${ORDALEN_XVFB_STARTED:-}" ] || : >"$ORDALEN_XVFB_STARTED"
 }
 
 # wait_for_window CAPTION [SECONDS [PID]]: prints the id of the first visible
