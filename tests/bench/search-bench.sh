@@ -4,6 +4,8 @@
 # Chromium by tests/a11y/search-bench.js, which prints the median and the worst time of a
 # keystroke (the filter, style and layout, in the page) over ROUNDS rounds of realistic queries.
 #   tests/bench/search-bench.sh BUILD_DIR [N] [ROUNDS]
+# With ORDALEN_BENCH_LAYOUT set, tests/a11y/search-layout-probe.js then times the layout of rows
+# shown and hidden on the same page, as written and laid out a table a date.
 # The npm packages are installed into BUILD_DIR/a11y-node as the tests' fixture does.
 set -eu
 build=${1:?build folder, e.g. build/native}
@@ -21,3 +23,6 @@ trap 'rm -rf "$work"' EXIT
 "$build/bin/ordalen-host" page --out "$work/page" --block "$work/events.blk" >/dev/null
 echo "events: $n, load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 ORDALEN_NODE_MODULES="$build/a11y-node/node_modules" node "$here/../a11y/search-bench.js" "$work/page/index.html" "$rounds"
+if [ -n "${ORDALEN_BENCH_LAYOUT:-}" ]; then
+    ORDALEN_NODE_MODULES="$build/a11y-node/node_modules" node "$here/../a11y/search-layout-probe.js" "$work/page/index.html"
+fi
