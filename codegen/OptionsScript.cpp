@@ -384,11 +384,16 @@ CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options
     AppendText(s, u"clock", options.Text("clock"), false);
     AppendText(s, u"zone", options.Text("zone"), true);
     s += u"   };\r\n";
+    // The handler that fills the table; the function around it holds the array and the values
+    // above (EventScript).
+    s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
+    s += u"{\r\n";
     s += CalendarScript(options, IsServerSideKind(settings.m_nDataSource));
     AppendWithCrLf(s, std::u16string_view(kOptionsBody).substr(1));
     AppendWithCrLf(s, OptionsRowsScript());
     if (options.Flag("search")) AppendWithCrLf(s, OptionsSearchScript());
     s += u"});\r\n";
+    s += u"})();\r\n";
     s += u"</SCRIPT>\r\n";
     return s;
 }

@@ -22,5 +22,6 @@ bool TakesOptionsPath(const CSettings& settings);
 std::vector<CEventProperty> OptionsEventProperties(const CPageOptions& options);
 
 // Everything after the events declaration on the options path: the name arrays, the options as
-// script values, the script that implements them and the closing of the script element.
+// script values, the handler of DOMContentLoaded with the script that implements them, and the
+// closing of the function around them (EventScript opens it) and of the script element.
 CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options);

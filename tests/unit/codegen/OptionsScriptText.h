@@ -514,19 +514,28 @@ inline constexpr char16_t kSearchLf[] = uR"JS(   // The search box filters the r
    })();
 )JS";
 
-// The same with the page's line ends, then the closing of the handler and the script element.
-// With the search option the search box's filter comes between them.
+// The opening of the options path's script: a function run at once holds the events array, so
+// that the browser reads it once, outside the handler.
+inline const CString kOpening = ScriptText::Lines({
+    u"<SCRIPT type=\"text/javascript\">",
+    u"(function()",
+    u"{",
+});
+
+// The same with the page's line ends after the handler's opening, then the closing of the
+// handler, of the function around it and of the script element. With the search option the
+// search box's filter comes before them.
 inline CString BodyAndClosing(bool bSearch = false)
 {
     // The calendar script's declaration without its options comes first.
-    CString s = u"   var visitor = null;\r\n";
+    CString s = u"document.addEventListener('DOMContentLoaded', function(event)\r\n{\r\n   var visitor = null;\r\n";
     for (std::u16string_view part : {std::u16string_view(kBodyLf), std::u16string_view(bSearch ? kSearchLf : u"")}) {
         for (char16_t ch : part) {
             if (ch == u'\n') s += u'\r';
             s += ch;
         }
     }
-    return s + u"});\r\n</SCRIPT>\r\n";
+    return s + u"});\r\n})();\r\n</SCRIPT>\r\n";
 }
 
 // One element of the events array on the options path; a colour only with the colour option.
