@@ -17,8 +17,9 @@
 bool TakesOptionsPath(const CPageOptions& options);
 bool TakesOptionsPath(const CSettings& settings);
 
-// The properties of the events array on the options path: those of a page without options with
-// the end date after the start time, and the colour last when the colour option is on.
+// The properties of the events array on the options path, without names (each event an array of
+// its values): those of a page without options, then the end date, and the colour last when the
+// colour option is on.
 std::vector<CEventProperty> OptionsEventProperties(const CPageOptions& options);
 
 // Everything after the events declaration on the options path: the name arrays, the options as

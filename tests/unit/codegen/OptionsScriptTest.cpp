@@ -216,7 +216,7 @@ TEST(OptionsScript, ServerKindsKeepTheirBlockBeforeTheOptionsScript)
                                                       u"      empty: '',", u"      description: true,", u"      colour: false,",
                                                       u"      range: false,", u"      allday: '',", u"      clock: '',",
                                                       u"      zone: ''", u"   };"}) +
-                                               BodyAndClosing())
+                                               BodyAndClosing(false, false))
             << nKind;
     }
     CSettings x = DefaultSettings();
