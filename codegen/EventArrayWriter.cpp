@@ -23,25 +23,33 @@ struct CPropertyValue {
     int nField;  // the row field it takes
 };
 
-// The fixed texts of the elements of one list of properties (at least one).
+// The fixed texts of the elements of one list of properties (at least one): an object of named
+// values, or, for properties without names, an array of the values on one line.
 struct CElementTexts {
     std::vector<CPropertyValue> values;
     size_t nBeforeUnits = 0;  // the units of every value's text before it
+    std::u16string_view svClose;
+    std::u16string_view svLastClose;
 
     explicit CElementTexts(const std::vector<CEventProperty>& properties)
     {
+        const bool bArray = properties.front().svName.empty();
         for (const CEventProperty& property : properties) {
-            std::u16string strBefore = values.empty() ? u"   {\r\n      " : u"',\r\n      ";
-            strBefore += property.svName;
-            strBefore += u": '";
+            std::u16string strBefore;
+            if (bArray) {
+                strBefore = values.empty() ? u"   ['" : u"','";
+            } else {
+                strBefore = values.empty() ? u"   {\r\n      " : u"',\r\n      ";
+                strBefore += property.svName;
+                strBefore += u": '";
+            }
             nBeforeUnits += strBefore.size();
             values.push_back({std::move(strBefore), property.nField});
         }
+        svClose = bArray ? u"'],\r\n" : u"'\r\n   },\r\n";
+        svLastClose = bArray ? u"']\r\n" : u"'\r\n   }\r\n";
     }
 };
-
-const std::u16string_view kElementClose = u"'\r\n   },\r\n";
-const std::u16string_view kLastElementClose = u"'\r\n   }\r\n";
 
 const std::u16string_view kArrayOpen = u"   var events = [\r\n";
 const std::u16string_view kArrayClose = u"   ];\r\n";
@@ -60,7 +68,7 @@ void SplitRow(std::u16string_view svRow, char16_t chSeparator, std::u16string_vi
 // row with its escapes, the fields the element leaves out and the separators included.
 size_t ElementRoom(std::u16string_view svRow, const CElementTexts& texts)
 {
-    return kElementClose.size() + svRow.size() + JsEscapeExtraLength(svRow) + texts.nBeforeUnits;
+    return texts.svClose.size() + svRow.size() + JsEscapeExtraLength(svRow) + texts.nBeforeUnits;
 }
 
 void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSeparator, bool bLast,
@@ -72,7 +80,7 @@ void AppendElement(std::u16string& out, std::u16string_view svRow, char16_t chSe
         out += value.strBefore;
         AppendJsStringContent(out, fields[value.nField]);
     }
-    out += bLast ? kLastElementClose : kElementClose;
+    out += bLast ? texts.svLastClose : texts.svClose;
 }
 
 // The rows are walked twice, for the room and then for the text; forEachRow(visit) calls visit
@@ -219,7 +227,7 @@ public:
             for (int b = 0x80; b < 0x100; ++b) m_bCountByBlocks = m_bCountByBlocks && JsStringEscape(values.table[b]) == nullptr;
         // The escapes of the first 256 units, so that a value's units are written without a call.
         for (int c = 0; c < 256; ++c) m_escapes[c] = JsStringEscape(static_cast<char16_t>(c));
-        m_nElementUnits = texts.nBeforeUnits + std::max(kElementClose.size(), kLastElementClose.size());
+        m_nElementUnits = texts.nBeforeUnits + std::max(texts.svClose.size(), texts.svLastClose.size());
     }
 
     // First pass over [p, p + n): counts line ends and what escapes add.
@@ -247,7 +255,7 @@ public:
             const size_t nStart = row.starts[value.nField];
             Value(row.pUnits + nStart, row.ends[value.nField] - nStart, stage);
         }
-        stage.Put(kElementClose);
+        stage.Put(m_texts.svClose);
         ++m_nElements;
     }
 
@@ -461,8 +469,8 @@ void CEventArrayWriter::Finish(bool bWhole)
     state.pStage->Flush();
     size_t nElements = (state.pBytes ? state.pBytes->Elements() : 0) + (state.pUnits ? state.pUnits->Elements() : 0);
     if (nElements > 0) {
-        m_out.erase(m_out.size() - kElementClose.size());
-        m_out += kLastElementClose;
+        m_out.erase(m_out.size() - state.texts.svClose.size());
+        m_out += state.texts.svLastClose;
     }
     m_out += kArrayClose;
 }

@@ -16,7 +16,8 @@
 
 // One property of an element of the events array: its name and the row field it holds (0 to
 // kEventRowFields - 1). A list names each field once at most, so that the room counted for a row
-// holds its element.
+// holds its element. A list of properties without names (all of them) writes each element as an
+// array of its values in the list's order, on one line: fewer units for the browser to read.
 struct CEventProperty {
     std::u16string_view svName;
     int nField;

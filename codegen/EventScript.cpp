@@ -209,7 +209,12 @@ CString EventScript(const CSettings& settings, const CLocalEventRows* pRows)
                                : ScriptTail(settings.m_strMonthNames, settings.m_strDayNames);
     CString s;
     s += u"<SCRIPT type=\"text/javascript\">\r\n";
-    s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
+    // On the options path the array stands in a function run at once, outside the handler, which
+    // its tail adds (OptionsScriptTail): the browser compiles a handler only when the event calls
+    // it, after skimming it once, so an array in it of a large file would be read twice, the
+    // second time while the visitor waits for the table.
+    if (bOptions) s += u"(function()\r\n";
+    else s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
     s += u"{\r\n";
     const size_t nOpening = s.Str().size();
     try {

@@ -233,6 +233,13 @@ const char16_t kOptionsBody[] = uR"JS(
    for (var i = 0; i < events.length; i++)
    {
       var event = events[i];
+      if (valuesInOrder && Array.isArray(event))
+      {
+         // A local source's event: its values in the order of the page's array (the end date after
+         // the URL, then the colour).
+         event = { title: event[0], description: event[1], date: event[2], starttime: event[3], endtime: event[4],
+            url: event[5], enddate: event[6], color: event[7] };
+      }
       if (!event || typeof event !== 'object')
       {
          continue;
@@ -356,11 +363,12 @@ bool TakesOptionsPath(const CSettings& settings) { return TakesOptionsPath(CPage
 
 std::vector<CEventProperty> OptionsEventProperties(const CPageOptions& options)
 {
+    // Without names: each event an array of its values, which the script reads by position
+    // (valuesInOrder).
     std::vector<CEventProperty> properties = {
-        {u"title", 0}, {u"description", 7}, {u"date", 1}, {u"starttime", 2},
-        {u"enddate", 3}, {u"endtime", 4}, {u"url", 6},
+        {u"", 0}, {u"", 7}, {u"", 1}, {u"", 2}, {u"", 4}, {u"", 6}, {u"", 3},
     };
-    if (options.Flag("colour")) properties.push_back({u"color", 5});
+    if (options.Flag("colour")) properties.push_back({u"", 5});
     return properties;
 }
 
@@ -384,11 +392,19 @@ CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options
     AppendText(s, u"clock", options.Text("clock"), false);
     AppendText(s, u"zone", options.Text("zone"), true);
     s += u"   };\r\n";
+    // The local kinds write each event as an array of its values (OptionsEventProperties); the
+    // server kinds print objects, and an array they print stays no event.
+    s += IsServerSideKind(settings.m_nDataSource) ? u"   var valuesInOrder = false;\r\n" : u"   var valuesInOrder = true;\r\n";
+    // The handler that fills the table; the function around it holds the array and the values
+    // above (EventScript).
+    s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n";
+    s += u"{\r\n";
     s += CalendarScript(options, IsServerSideKind(settings.m_nDataSource));
     AppendWithCrLf(s, std::u16string_view(kOptionsBody).substr(1));
     AppendWithCrLf(s, OptionsRowsScript());
     if (options.Flag("search")) AppendWithCrLf(s, OptionsSearchScript());
     s += u"});\r\n";
+    s += u"})();\r\n";
     s += u"</SCRIPT>\r\n";
     return s;
 }

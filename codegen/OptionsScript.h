@@ -17,10 +17,12 @@
 bool TakesOptionsPath(const CPageOptions& options);
 bool TakesOptionsPath(const CSettings& settings);
 
-// The properties of the events array on the options path: those of a page without options with
-// the end date after the start time, and the colour last when the colour option is on.
+// The properties of the events array on the options path, without names (each event an array of
+// its values): those of a page without options, then the end date, and the colour last when the
+// colour option is on.
 std::vector<CEventProperty> OptionsEventProperties(const CPageOptions& options);
 
 // Everything after the events declaration on the options path: the name arrays, the options as
-// script values, the script that implements them and the closing of the script element.
+// script values, the handler of DOMContentLoaded with the script that implements them, and the
+// closing of the function around them (EventScript opens it) and of the script element.
 CString OptionsScriptTail(const CSettings& settings, const CPageOptions& options);

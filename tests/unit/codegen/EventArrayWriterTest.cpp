@@ -273,23 +273,35 @@ TEST(EventArrayWriter, RoomIsTheSameWhateverThePiecesTheTextComesIn)
 
 // A list of properties of its own: each element holds those fields in that order, the same from
 // rows as texts and from rows handed over cut in either width, in the room counted once. Every
-// field of the row is taken (the options path adds the end date and the colour).
+// field of the row is taken (the options path adds the end date and the colour). Without names
+// each element is an array of the values on one line, escaped the same.
 TEST(EventArrayWriter, ElementsHoldTheFieldsOfTheirPropertyList)
 {
-    const std::vector<CEventProperty> properties = {{u"url", 6},   {u"enddate", 3},     {u"color", 5},  {u"title", 0},
-                                                    {u"date", 1},  {u"description", 7}, {u"start", 2}, {u"end", 4}};
+    const std::vector<CEventProperty> named = {{u"url", 6},   {u"enddate", 3},     {u"color", 5},  {u"title", 0},
+                                               {u"date", 1},  {u"description", 7}, {u"start", 2}, {u"end", 4}};
+    const std::vector<CEventProperty> unnamed = {{u"", 6}, {u"", 3}, {u"", 5}, {u"", 0},
+                                                 {u"", 1}, {u"", 7}, {u"", 2}, {u"", 4}};
     const std::vector<std::u16string> rows = {u"T\u00E9;2024-01-01;9:00;2024-01-02;10:00;#FF0000;https://e/?a='1';<d>",
                                               u"short"};
-    const std::u16string expected =
-        u"before\n   var events = [\r\n"
-        u"   {\r\n      url: 'https://e/?a=\\'1\\'',\r\n      enddate: '2024-01-02',\r\n      color: '#FF0000',\r\n"
-        u"      title: 'T\u00E9',\r\n      date: '2024-01-01',\r\n      description: '\\x3Cd>',\r\n      start: '9:00',\r\n"
-        u"      end: '10:00'\r\n   },\r\n"
-        u"   {\r\n      url: '',\r\n      enddate: '',\r\n      color: '',\r\n      title: 'short',\r\n      date: '',\r\n"
-        u"      description: '',\r\n      start: '',\r\n      end: ''\r\n   }\r\n"
-        u"   ];\r\n";
-    EXPECT_EQ(FromTexts(rows, u';', properties), expected);
-    ExpectWritten(WriteUnits(rows, u';', 0, properties), expected, "UTF-16");
+    const struct {
+        const char* pszName;
+        const std::vector<CEventProperty>& properties;
+        std::u16string expected;
+    } cases[] = {
+        {"objects", named,
+         u"before\n   var events = [\r\n"
+         u"   {\r\n      url: 'https://e/?a=\\'1\\'',\r\n      enddate: '2024-01-02',\r\n      color: '#FF0000',\r\n"
+         u"      title: 'T\u00E9',\r\n      date: '2024-01-01',\r\n      description: '\\x3Cd>',\r\n      start: '9:00',\r\n"
+         u"      end: '10:00'\r\n   },\r\n"
+         u"   {\r\n      url: '',\r\n      enddate: '',\r\n      color: '',\r\n      title: 'short',\r\n      date: '',\r\n"
+         u"      description: '',\r\n      start: '',\r\n      end: ''\r\n   }\r\n"
+         u"   ];\r\n"},
+        {"arrays", unnamed,
+         u"before\n   var events = [\r\n"
+         u"   ['https://e/?a=\\'1\\'','2024-01-02','#FF0000','T\u00E9','2024-01-01','\\x3Cd>','9:00','10:00'],\r\n"
+         u"   ['','','','short','','','','']\r\n"
+         u"   ];\r\n"},
+    };
     std::vector<CBytes> rows8;
     for (const std::u16string& row : rows) {
         CBytes bytes;
@@ -298,7 +310,11 @@ TEST(EventArrayWriter, ElementsHoldTheFieldsOfTheirPropertyList)
     }
     CByteDecoding latin1;
     for (int b = 0; b < 256; ++b) latin1.table[b] = static_cast<char16_t>(b);
-    ExpectWritten(WriteBytes(rows8, latin1, ';', 0, properties), expected, "8-bit");
+    for (const auto& c : cases) {
+        EXPECT_EQ(FromTexts(rows, u';', c.properties), c.expected) << c.pszName;
+        ExpectWritten(WriteUnits(rows, u';', 0, c.properties), c.expected, c.pszName);
+        ExpectWritten(WriteBytes(rows8, latin1, ';', 0, c.properties), c.expected, c.pszName);
+    }
 }
 
 TEST(EventArrayWriter, NoRowsGiveAnEmptyArray)

@@ -21,7 +21,7 @@ namespace {
 
 using ScriptText::kDefaultNames;
 using ScriptText::kLorem;
-using ScriptText::kOpening;
+using OptionsScriptText::kOpening;
 using ScriptText::Lines;
 using OptionsScriptText::BodyAndClosing;
 using OptionsScriptText::Element;
@@ -193,8 +193,8 @@ TEST(OptionsScript, HostileOptionTextsAndValuesAreEscapedInTheScript)
                                            BodyAndClosing());
 }
 
-// The server kinds print their rows' columns as they are: their PHP stays, and the options
-// script follows it. The iCalendar block reads the zone too.
+// The server kinds print their rows' columns as they are: their PHP stays, in the function
+// around the handler, and the options script follows it. The iCalendar block reads the zone too.
 TEST(OptionsScript, ServerKindsKeepTheirBlockBeforeTheOptionsScript)
 {
     for (int nKind : {DS_CSV_ONLINE, DS_MYSQL_ONLINE, DS_JSON_ONLINE, DS_ICAL_ONLINE}) {
@@ -207,13 +207,16 @@ TEST(OptionsScript, ServerKindsKeepTheirBlockBeforeTheOptionsScript)
         const CString strOptions = EventScript(x, nullptr);
         const int nNames = strPlain.Find(u"   var monthNames = [");
         ASSERT_GT(nNames, 0) << nKind;
-        EXPECT_EQ(strOptions.Left(nNames), strPlain.Left(nNames)) << nKind;
-        EXPECT_EQ(strOptions.Mid(nNames), kDefaultNames +
+        const int nBlock = ScriptText::kOpening.GetLength();
+        const int nOptionsNames = nNames - nBlock + kOpening.GetLength();
+        EXPECT_EQ(strOptions.Left(kOpening.GetLength()), kOpening) << nKind;
+        EXPECT_EQ(strOptions.Mid(kOpening.GetLength(), nNames - nBlock), strPlain.Mid(nBlock, nNames - nBlock)) << nKind;
+        EXPECT_EQ(strOptions.Mid(nOptionsNames), kDefaultNames +
                                                Lines({u"   var options =", u"   {", u"      upcoming: false,", u"      limit: 3,",
                                                       u"      empty: '',", u"      description: true,", u"      colour: false,",
                                                       u"      range: false,", u"      allday: '',", u"      clock: '',",
                                                       u"      zone: ''", u"   };"}) +
-                                               BodyAndClosing())
+                                               BodyAndClosing(false, false))
             << nKind;
     }
     CSettings x = DefaultSettings();

@@ -213,6 +213,13 @@ inline constexpr char16_t kBodyLf[] = uR"JS(   // A text as it stands when it ho
    for (var i = 0; i < events.length; i++)
    {
       var event = events[i];
+      if (valuesInOrder && Array.isArray(event))
+      {
+         // A local source's event: its values in the order of the page's array (the end date after
+         // the URL, then the colour).
+         event = { title: event[0], description: event[1], date: event[2], starttime: event[3], endtime: event[4],
+            url: event[5], enddate: event[6], color: event[7] };
+      }
       if (!event || typeof event !== 'object')
       {
          continue;
@@ -514,31 +521,41 @@ inline constexpr char16_t kSearchLf[] = uR"JS(   // The search box filters the r
    })();
 )JS";
 
-// The same with the page's line ends, then the closing of the handler and the script element.
-// With the search option the search box's filter comes between them.
-inline CString BodyAndClosing(bool bSearch = false)
+// The opening of the options path's script: a function run at once holds the events array, so
+// that the browser reads it once, outside the handler.
+inline const CString kOpening = ScriptText::Lines({
+    u"<SCRIPT type=\"text/javascript\">",
+    u"(function()",
+    u"{",
+});
+
+// The same with the page's line ends after the handler's opening, then the closing of the
+// handler, of the function around it and of the script element. With the search option the
+// search box's filter comes before them. A local source's events are read by position.
+inline CString BodyAndClosing(bool bSearch = false, bool bLocal = true)
 {
     // The calendar script's declaration without its options comes first.
-    CString s = u"   var visitor = null;\r\n";
+    CString s = bLocal ? u"   var valuesInOrder = true;\r\n" : u"   var valuesInOrder = false;\r\n";
+    s += u"document.addEventListener('DOMContentLoaded', function(event)\r\n{\r\n   var visitor = null;\r\n";
     for (std::u16string_view part : {std::u16string_view(kBodyLf), std::u16string_view(bSearch ? kSearchLf : u"")}) {
         for (char16_t ch : part) {
             if (ch == u'\n') s += u'\r';
             s += ch;
         }
     }
-    return s + u"});\r\n</SCRIPT>\r\n";
+    return s + u"});\r\n})();\r\n</SCRIPT>\r\n";
 }
 
-// One element of the events array on the options path; a colour only with the colour option.
+// One element of the events array on the options path: an array of the values on one line, the
+// colour last and only with the colour option.
 inline CString Element(const CString& title, const CString& description, const CString& date, const CString& start,
                        const CString& endDate, const CString& end, const CString& url, const char16_t* pszColor,
                        bool bLast)
 {
-    CString s = u"   {\r\n      title: '" + title + u"',\r\n      description: '" + description + u"',\r\n      date: '" +
-                date + u"',\r\n      starttime: '" + start + u"',\r\n      enddate: '" + endDate +
-                u"',\r\n      endtime: '" + end + u"',\r\n      url: '" + url;
-    if (pszColor) s += u"',\r\n      color: '" + CString(pszColor);
-    return s + u"'\r\n" + (bLast ? u"   }\r\n" : u"   },\r\n");
+    CString s = u"   ['" + title + u"','" + description + u"','" + date + u"','" + start + u"','" + end + u"','" + url +
+                u"','" + endDate;
+    if (pszColor) s += u"','" + CString(pszColor);
+    return s + (bLast ? u"']\r\n" : u"'],\r\n");
 }
 
 }  // namespace OptionsScriptText
