@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "codegen/OptionsScriptParts.h"
 #include "codegen/ScriptEscaping.h"
 
 namespace {
@@ -300,17 +301,6 @@ const char16_t kCalendarBody[] = uR"JS(
    };
 )JS";
 
-void AppendCrLfLines(CString& s, std::u16string_view text)
-{
-    size_t nStart = 0;
-    for (size_t nEnd = text.find(u'\n'); nEnd != std::u16string_view::npos; nEnd = text.find(u'\n', nStart)) {
-        s += text.substr(nStart, nEnd - nStart);
-        s += u"\r\n";
-        nStart = nEnd + 1;
-    }
-    s += text.substr(nStart);
-}
-
 void AppendOption(CString& s, const char16_t* pszName, const CString& strValue, bool bLast)
 {
     s += u"      ";
@@ -343,6 +333,6 @@ CString CalendarScript(const CPageOptions& options, bool bServerKind)
     AppendOption(s, u"webCalendarText", options.Text("webcalendartext"), false);
     AppendOption(s, u"zone", options.Text("zone"), true);
     s += u"   };\r\n";
-    AppendCrLfLines(s, std::u16string_view(kCalendarBody).substr(1));
+    AppendWithCrLf(s, std::u16string_view(kCalendarBody).substr(1));
     return s;
 }

@@ -234,3 +234,14 @@ const char16_t kSearchScript[] = uR"JS(   // The search box filters the rows as 
 std::u16string_view OptionsRowsScript() { return kRowsScript; }
 
 std::u16string_view OptionsSearchScript() { return kSearchScript; }
+
+void AppendWithCrLf(CString& s, std::u16string_view text)
+{
+    size_t nStart = 0;
+    for (size_t nEnd = text.find(u'\n'); nEnd != std::u16string_view::npos; nEnd = text.find(u'\n', nStart)) {
+        s += text.substr(nStart, nEnd - nStart);
+        s += u"\r\n";
+        nStart = nEnd + 1;
+    }
+    s += text.substr(nStart);
+}

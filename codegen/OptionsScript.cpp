@@ -321,17 +321,6 @@ const char16_t kOptionsBody[] = uR"JS(
    }
 )JS";
 
-void AppendWithCrLf(CString& s, std::u16string_view text)
-{
-    size_t nStart = 0;
-    for (size_t nEnd = text.find(u'\n'); nEnd != std::u16string_view::npos; nEnd = text.find(u'\n', nStart)) {
-        s += text.substr(nStart, nEnd - nStart);
-        s += u"\r\n";
-        nStart = nEnd + 1;
-    }
-    s += text.substr(nStart);
-}
-
 void AppendFlag(CString& s, const char16_t* pszName, bool bValue)
 {
     s += u"      ";
