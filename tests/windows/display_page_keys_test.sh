@@ -16,45 +16,15 @@ if ! on_own_xvfb "$0"; then
 fi
 data=$(cd "$(dirname "$0")/../data" && pwd)
 work=$1 wine_run=$2 host=$3 block_tool=$4
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-winpath() { printf "Z:%s" "$1" | tr / '\\'; }
-# The sheet running at the moment, ended on every way out of the script.
-pid=""
-at_exit 'if [ -n "$pid" ]; then end_process "$pid"; end_wine_session; fi'
-# Runs the sheet on $1, types the keys $2... (send_keys in xkeys-lib.sh) once it has the
-# focus, waits for its end; the exit code lands in $work/rc.
-run_sheet() {
-    file=$1; shift
-    echo -1 >"$work/rc"
-    "$wine_run" "$host" properties --block "$(winpath "$file")" >"$work/out.txt" 2>"$work/err.txt" &
-    pid=$!
-    if ! win=$(wait_for_input_window Ordalen 30 "$pid"); then
-        fail "no sheet had the focus within 30 seconds (or the program ended) for $file: $(cat "$work/err.txt")"
-        end_process "$pid"; pid=""
-        return
-    fi
-    send_keys "$win" "$@" || fail "the keys were not all typed into the sheet for $file"
-    if ! wait_for_exit "$pid" 20; then
-        fail "the sheet for $file is still open 20 seconds after the keys"
-        end_process "$pid"
-    fi
-    wait "$pid"
-    echo $? >"$work/rc"
-    pid=""
-}
-# The extra text the block $1 holds, as the block tool shows it.
-extra_of() {
-    "$wine_run" "$block_tool" show "$(winpath "$1")" 2>&1 | tr -d '\r' | sed -n 's/^m_strExtra=//p'
-}
+. "$(dirname "$0")/sheet-keys-lib.sh"
 
 # Ctrl+Tab twice reaches the Display page; Alt+U checks "Show upcoming events only" and
 # Enter is OK.
 cp "$data/new-object.block" "$work/upcoming.block"
 run_sheet "$work/upcoming.block" ctrl+Tab ctrl+Tab alt+u Return
 [ "$(cat "$work/rc")" = 0 ] || fail "Ctrl+Tab Ctrl+Tab Alt+U Enter: exit code $(cat "$work/rc"): $(cat "$work/err.txt")"
-[ "$(extra_of "$work/upcoming.block")" = "ordalen:1?upcoming=1" ] ||
-    fail "Alt+U and Enter wrote the extra text \"$(extra_of "$work/upcoming.block")\""
+[ "$(setting_of m_strExtra "$work/upcoming.block")" = "ordalen:1?upcoming=1" ] ||
+    fail "Alt+U and Enter wrote the extra text \"$(setting_of m_strExtra "$work/upcoming.block")\""
 
 # Each page key moves one page, wrapping round: Ctrl+PageDown twice reaches Display, where the
 # limit is typed; Ctrl+Shift+Tab and Ctrl+PageUp go back to General, Ctrl+PageUp once more
@@ -64,8 +34,8 @@ cp "$data/new-object.block" "$work/pages.block"
 run_sheet "$work/pages.block" ctrl+Next ctrl+Next alt+l type:12 ctrl+shift+Tab ctrl+Prior ctrl+Prior ctrl+Prior \
     alt+e type:No~events Return
 [ "$(cat "$work/rc")" = 0 ] || fail "the page keys: exit code $(cat "$work/rc"): $(cat "$work/err.txt")"
-[ "$(extra_of "$work/pages.block")" = "ordalen:1?limit=12&empty=No%20events" ] ||
-    fail "the page keys wrote the extra text \"$(extra_of "$work/pages.block")\""
+[ "$(setting_of m_strExtra "$work/pages.block")" = "ordalen:1?limit=12&empty=No%20events" ] ||
+    fail "the page keys wrote the extra text \"$(setting_of m_strExtra "$work/pages.block")\""
 
 # An older block, without options: the Display page shown and left with OK writes the same bytes.
 cp "$data/new-object.block" "$work/older.block"

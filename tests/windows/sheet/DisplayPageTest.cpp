@@ -18,6 +18,7 @@
 #include "resources/resource.h"
 #include "tests/windows/ModalDriver.h"
 #include "tests/windows/TestModule.h"
+#include "tests/windows/sheet/PageLayoutCheck.h"
 #include "ui/DisplayPageRules.h"
 #include "ui/TimeZoneNames.h"
 
@@ -252,66 +253,13 @@ TEST_F(DisplayPageTest, ALimitOutOfItsRangeKeepsThePageShowingWithTheFocusOnIt)
     EXPECT_EQ(object.m_settings.m_strExtra, u"ordalen:1?limit=12");
 }
 
-namespace {
-
-// The room a control's caption takes in the control's own font, without its "&".
-SIZE CaptionExtent(HWND hControl)
-{
-    wchar_t szText[256] = {0};
-    ::GetWindowTextW(hControl, szText, 256);
-    HDC hDC = ::GetDC(hControl);
-    HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(hControl, WM_GETFONT, 0, 0)));
-    RECT rc{0, 0, 0, 0};
-    ::DrawTextW(hDC, szText, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(hControl, hDC);
-    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
-
-std::wstring ClassOf(HWND hWnd)
-{
-    wchar_t szClass[64] = {0};
-    ::GetClassNameW(hWnd, szClass, 64);
-    return szClass;
-}
-
-std::string Describe(HWND hWnd)
-{
-    wchar_t szText[256] = {0};
-    ::GetWindowTextW(hWnd, szText, 256);
-    return "control " + std::to_string(::GetDlgCtrlID(hWnd)) + " (\"" + FromWinText(szText).ToUtf8() + "\")";
-}
-
-// A window's rectangle in the client coordinates of hParent.
-RECT RectIn(HWND hParent, HWND hWnd)
-{
-    RECT rc;
-    ::GetWindowRect(hWnd, &rc);
-    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
-
-bool IsGroupBox(HWND hWnd)
-{
-    return ClassOf(hWnd) == L"Button" && (::GetWindowLongW(hWnd, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
-std::string FontOf(HWND hWnd)
-{
-    LOGFONTW font{};
-    ::GetObjectW(reinterpret_cast<HGDIOBJ>(::SendMessageW(hWnd, WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return FromWinText(font.lfFaceName).ToUtf8() + " " + std::to_string(font.lfHeight);
-}
-
-}  // namespace
-
 TEST_F(DisplayPageTest, ControlsStandInReadingOrderLevelWithTheirLabelsAndTheirTextsFit)
 {
     CTessaroExtension object;
     int nResult = Run(object, [&](CModalWindow& sheet) {
-        const std::string strGeneralFont = FontOf(sheet.Page().Control(IDC_GENERAL_MONTH_NAMES, "month names"));
+        const std::string strGeneralFont = page_layout::FontOf(sheet.Page().Control(IDC_GENERAL_MONTH_NAMES, "month names"));
         CModalWindow page = ShowDisplay(sheet);
-        EXPECT_EQ(FontOf(page.Control(IDC_DISPLAY_EMPTY, "empty list text")), strGeneralFont) << "the dialog font";
+        EXPECT_EQ(page_layout::FontOf(page.Control(IDC_DISPLAY_EMPTY, "empty list text")), strGeneralFont) << "the dialog font";
         // Tab goes row by row, left to right, from the first box to the sheet's OK.
         ::SetFocus(page.Control(IDC_DISPLAY_UPCOMING, "upcoming only"));
         EXPECT_EQ(page.TabOrder(9), (std::vector<int>{IDC_DISPLAY_LIMIT, IDC_DISPLAY_EMPTY, IDC_DISPLAY_DESCRIPTION,
@@ -326,52 +274,10 @@ TEST_F(DisplayPageTest, ControlsStandInReadingOrderLevelWithTheirLabelsAndTheirT
                 << control.pszKey << " stands before the control that comes before it";
             rcPrevious = rc;
         }
-        RECT rcPage;
-        ::GetClientRect(page.Handle(), &rcPage);
-        std::vector<HWND> children;
-        for (HWND h = ::GetWindow(page.Handle(), GW_CHILD); h; h = ::GetWindow(h, GW_HWNDNEXT))
-            if (::IsWindowVisible(h)) children.push_back(h);
-        for (size_t i = 0; i < children.size(); ++i) {
-            HWND h = children[i];
-            const RECT rc = RectIn(page.Handle(), h);
-            RECT rcInside;
-            EXPECT_TRUE(::IntersectRect(&rcInside, &rc, &rcPage) && ::EqualRect(&rcInside, &rc))
-                << Describe(h) << " reaches out of the page";
-            const std::wstring strClass = ClassOf(h);
-            const bool bGroup = IsGroupBox(h);
-            // No two controls overlap but a group box and what it holds.
-            for (size_t j = i + 1; j < children.size() && !bGroup; ++j) {
-                RECT rcBoth;
-                const RECT rcOther = RectIn(page.Handle(), children[j]);
-                // A spin stands on the border of the box it belongs to.
-                const bool bSpinOfBox = ::SendMessageW(children[j], UDM_GETBUDDY, 0, 0) == reinterpret_cast<LRESULT>(h) &&
-                                        ClassOf(children[j]) == UPDOWN_CLASSW;
-                if (IsGroupBox(children[j]) || bSpinOfBox) continue;
-                EXPECT_FALSE(::IntersectRect(&rcBoth, &rc, &rcOther)) << Describe(h) << " overlaps " << Describe(children[j]);
-            }
-            // Every caption fits its control on one line (the line about a foreign text on two).
-            if (strClass != L"Static" && strClass != L"Button") continue;
-            const SIZE text = CaptionExtent(h);
-            if (text.cx == 0) continue;
-            int nRoom = rc.right - rc.left;
-            if (bGroup) nRoom -= 2 * text.cy;
-            else if (strClass == L"Button") nRoom -= ::GetSystemMetrics(SM_CXMENUCHECK) + ::GetSystemMetrics(SM_CXEDGE);
-            const int nLines = ::GetDlgCtrlID(h) == IDC_DISPLAY_FOREIGN ? 2 : 1;
-            EXPECT_LE(text.cx, nRoom * nLines) << Describe(h) << " is cut";
-            if (!bGroup) {
-                EXPECT_LE(text.cy * nLines, rc.bottom - rc.top) << Describe(h) << " is cut below";
-            }
-        }
-        // Each label stands level with its box, to its left.
-        for (int nId : {IDC_DISPLAY_LIMIT, IDC_DISPLAY_EMPTY, IDC_DISPLAY_ALLDAY, IDC_DISPLAY_CLOCK, IDC_DISPLAY_ZONE}) {
-            HWND hBox = page.Control(nId, "box");
-            HWND hLabel = ::GetWindow(hBox, GW_HWNDPREV);
-            ASSERT_EQ(ClassOf(hLabel), L"Static") << nId;
-            const RECT rcLabel = RectIn(page.Handle(), hLabel);
-            const RECT rcBox = RectIn(page.Handle(), hBox);
-            EXPECT_EQ(rcLabel.top, rcBox.top) << Describe(hLabel);
-            EXPECT_LE(rcLabel.right, rcBox.left) << Describe(hLabel);
-        }
+        // Every control inside the page, none overlapping another, every caption fitting (the
+        // line about a foreign text on two), each label level with its box, to its left.
+        page_layout::ExpectTidyPage(page, IDC_DISPLAY_FOREIGN,
+                                    {IDC_DISPLAY_LIMIT, IDC_DISPLAY_EMPTY, IDC_DISPLAY_ALLDAY, IDC_DISPLAY_CLOCK, IDC_DISPLAY_ZONE});
         sheet.Cancel();
     });
     EXPECT_EQ(nResult, 2);
