@@ -228,7 +228,12 @@ const char16_t kOptionsBody[] = uR"JS(
    }
    // Each event that can be shown, with its sort key (its day and minute, an unreadable start
    // time as the start of its day) and, for upcoming events only, left out once it has ended.
-   var present = options.upcoming ? presentMinute() : 0;
+   // The wall clock of any zone is within sixteen hours of universal time: an end before or after
+   // that window is judged by the visitor's clock alone, and the zone's present minute (whose
+   // first reading through Intl costs the browser some milliseconds) is read for the first end
+   // inside it.
+   var utcMinute = Math.floor(Date.now() / 60000);
+   var present = NaN;
    var shown = [];
    for (var i = 0; i < events.length; i++)
    {
@@ -274,9 +279,17 @@ const char16_t kOptionsBody[] = uR"JS(
          {
             ends = end >= 0 && day * 1440 + end > key ? day * 1440 + end : (day + 1) * 1440;
          }
-         if (ends <= present)
+         if (ends <= utcMinute - 960)
          {
             continue;
+         }
+         if (ends <= utcMinute + 960)
+         {
+            present = isNaN(present) ? presentMinute() : present;
+            if (ends <= present)
+            {
+               continue;
+            }
          }
       }
       shown.push({ key: key, day: day, start: start, end: end, endDay: endDay, title: title, starttime: starttime,

@@ -1,10 +1,11 @@
 // The events table as visitors meet it, in headless Chromium: no accessibility violation (axe-core)
-// on wide and narrow screens in light and dark colours, no horizontal scrolling on a phone, events
-// stacked below the stacking width, a focused link outlined, the print rules, and the search box
-// filtering as the visitor types. Prints one line per failed check and exits with 1 after any.
+// on wide and narrow screens in light and dark colours, the table whole in the browser's
+// accessibility tree, no horizontal scrolling on a phone, events stacked below the stacking width,
+// a focused link outlined, the print rules, and the search box filtering as the visitor types. Prints one line per failed check and exits with 1 after any.
 //   node visitor-checks.js FOLDER
-// FOLDER holds light.html and dark.html (every option on, in the two colour pairs) and
-// search.html (the search box over events made to be searched); the pictures are written there.
+// FOLDER holds light.html and dark.html (every option on, in the two colour pairs), search.html
+// (the search box over events made to be searched) and print.html (forty dates, far taller than
+// the screen); the pictures are written there.
 'use strict';
 const path = require('path');
 const { launch, axeViolations } = require('./browser.js');
@@ -53,6 +54,48 @@ async function checkLayoutAndAxe(browser, file) {
             const name = path.basename(file, '.html') + '-' + width + '.png';
             await page.screenshot({ path: path.join(work, name), fullPage: true });
         }
+        await page.close();
+    }
+}
+
+// What a screen reader is given, in columns and stacked: the browser's accessibility tree holds
+// the first object's table, named by its caption, with every row, column header, date header and
+// cell shown, those off the screen too (a layout that left rows out of the tree, as
+// content-visibility does for rows off the screen, or took their roles away would fail here).
+async function checkAccessibilityTree(browser, file) {
+    for (const width of [1000, 360]) {
+        const page = await open(browser, file, width);
+        const expected = await page.evaluate(function() {
+            const table = document.querySelector('#ordalen1 table');
+            // What shows: the row saying no search matched is hidden.
+            const shown = function(selector) {
+                return Array.from(table.querySelectorAll(selector)).filter(function(element) { return !element.closest('[hidden]'); }).length;
+            };
+            return { name: table.caption.textContent, row: shown('tr'), columnheader: shown('th[scope="col"]'),
+                rowheader: shown('th[scope="rowgroup"]'), cell: shown('td') };
+        });
+        const session = await page.target().createCDPSession();
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        const byId = new Map(nodes.map(function(node) { return [node.nodeId, node]; }));
+        const tables = nodes.filter(function(node) {
+            return !node.ignored && node.role && node.role.value === 'table' && node.name && node.name.value === expected.name;
+        });
+        const found = { name: tables.length === 1 ? expected.name : tables.length + ' tables', row: 0, columnheader: 0, rowheader: 0, cell: 0 };
+        const walk = function(node) {
+            const role = !node.ignored && node.role ? node.role.value : '';
+            if (role in found && role !== 'name') {
+                found[role]++;
+            }
+            for (const child of node.childIds || []) {
+                if (byId.has(child)) {
+                    walk(byId.get(child));
+                }
+            }
+        };
+        if (tables.length === 1) {
+            walk(tables[0]);
+        }
+        expectEqual(found, expected, file + ' at ' + width + ' px: the table in the accessibility tree');
         await page.close();
     }
 }
@@ -186,9 +229,11 @@ async function checkSearch(browser, width) {
     try {
         for (const file of ['light.html', 'dark.html']) {
             await checkLayoutAndAxe(browser, file);
+            await checkAccessibilityTree(browser, file);
             await checkFocus(browser, file);
             await checkPrint(browser, file);
         }
+        await checkAccessibilityTree(browser, 'print.html');
         // The search page stacks below 480 px as well.
         await checkSearch(browser, 1000);
         await checkSearch(browser, 360);

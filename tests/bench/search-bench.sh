@@ -5,7 +5,9 @@
 # keystroke (the filter, style and layout, in the page) over ROUNDS rounds of realistic queries.
 #   tests/bench/search-bench.sh BUILD_DIR [N] [ROUNDS]
 # With ORDALEN_BENCH_LAYOUT set, tests/a11y/search-layout-probe.js then times the layout of rows
-# shown and hidden on the same page, as written and laid out a table a date.
+# shown and hidden on the same page, as written and laid out a table a date. With
+# ORDALEN_BENCH_KEEP=FILE the page is copied to FILE, to be typed into again by search-bench.js
+# (ORDALEN_BENCH_STEPS=1 prints each keystroke).
 # The npm packages are installed into BUILD_DIR/a11y-node as the tests' fixture does.
 set -eu
 build=${1:?build folder, e.g. build/native}
@@ -21,6 +23,7 @@ trap 'rm -rf "$work"' EXIT
 "$build/bin/ordalen-block" set "$work/events.blk" m_nDataSource=0 "m_strDataFile=$work/events.csv" \
     options.search=1 options.description=1 >/dev/null
 "$build/bin/ordalen-host" page --out "$work/page" --block "$work/events.blk" >/dev/null
+[ -z "${ORDALEN_BENCH_KEEP:-}" ] || cp "$work/page/index.html" "$ORDALEN_BENCH_KEEP"
 echo "events: $n, load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 ORDALEN_NODE_MODULES="$build/a11y-node/node_modules" node "$here/../a11y/search-bench.js" "$work/page/index.html" "$rounds"
 if [ -n "${ORDALEN_BENCH_LAYOUT:-}" ]; then

@@ -54,13 +54,9 @@ make_page "$work/search.html" \
     --object ordalen2 options.search=1 options.stack=480 m_events= 'm_events+=Only event|2030-05-06|08:00'
 in_main "$work/search.html"
 
-node ../a11y/visitor-checks.js "$work" >"$work/checks.txt" 2>&1 || fail "the browser checks failed: $(cat "$work/checks.txt")"
-for picture in light-1000 light-600 light-360 dark-1000 dark-600 dark-360 search-concert-1000 search-no-match-1000 search-concert-360 search-no-match-360; do
-    [ -s "$work/$picture.png" ] || fail "no picture $picture.png"
-done
-
-# Print: forty dates of three events each, printed to A4 by Chromium. Each page's text names the
-# dates it holds (G01 ... G40); a date split across pages shows on two.
+# Forty dates of three events each: read whole by the browser checks' accessibility tree, and
+# printed to A4 by Chromium below. Each page's text names the dates it holds (G01 ... G40); a
+# date split across pages shows on two.
 set -- m_events=
 g=1
 while [ $g -le 40 ]; do
@@ -71,6 +67,13 @@ while [ $g -le 40 ]; do
     g=$((g + 1))
 done
 make_page "$work/print.html" --object ordalen1 options.search=1 options.description=1 "$@"
+
+node ../a11y/visitor-checks.js "$work" >"$work/checks.txt" 2>&1 || fail "the browser checks failed: $(cat "$work/checks.txt")"
+for picture in light-1000 light-600 light-360 dark-1000 dark-600 dark-360 search-concert-1000 search-no-match-1000 search-concert-360 search-no-match-360; do
+    [ -s "$work/$picture.png" ] || fail "no picture $picture.png"
+done
+
+# The forty dates on paper.
 "$ORDALEN_CHROMIUM" --virtual-time-budget=3000 --no-pdf-header-footer --print-to-pdf="$work/print.pdf" \
     "file://$work/print.html" >/dev/null
 pages=$(pdfinfo "$work/print.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
