@@ -8,27 +8,11 @@ same shapes in a unit square, with 4x4 samples per pixel for smooth edges.
 Run: scripts/make-page-icons.py resources
 """
 import os
-import struct
 import sys
 
+from icon_raster import rect, write_ico
+
 SIZES = (16, 24, 32)
-SAMPLES = 4
-
-
-def inside_polygon(x, y, pts):
-    c = False
-    j = len(pts) - 1
-    for i in range(len(pts)):
-        xi, yi = pts[i]
-        xj, yj = pts[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            c = not c
-        j = i
-    return c
-
-
-def rect(x0, y0, x1, y1):
-    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
 
 
 # Each picture: layers drawn in order, (polygon, (r, g, b)); later layers cover earlier ones.
@@ -67,66 +51,10 @@ def folder():
     ]
 
 
-def render(layers, n):
-    """Rows top to bottom of (b, g, r, a) tuples."""
-    rows = []
-    for py in range(n):
-        row = []
-        for px in range(n):
-            acc = [0, 0, 0]
-            covered = 0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    x = (px + (sx + 0.5) / SAMPLES) / n
-                    y = (py + (sy + 0.5) / SAMPLES) / n
-                    colour = None
-                    for pts, c in layers:
-                        if inside_polygon(x, y, pts):
-                            colour = c
-                    if colour:
-                        covered += 1
-                        for k in range(3):
-                            acc[k] += colour[k]
-            if covered:
-                r, g, b = (acc[k] // covered for k in range(3))
-                a = covered * 255 // (SAMPLES * SAMPLES)
-            else:
-                r = g = b = a = 0
-            row.append((b, g, r, a))
-        rows.append(row)
-    return rows
-
-
-def ico_image(rows, n):
-    header = struct.pack('<IiiHHIIiiII', 40, n, 2 * n, 1, 32, 0, 0, 0, 0, 0, 0)
-    pixels = b''.join(bytes(p) for row in reversed(rows) for p in row)
-    mask_stride = ((n + 31) // 32) * 4
-    mask = b''
-    for row in reversed(rows):
-        bits = bytearray(mask_stride)
-        for x, p in enumerate(row):
-            if p[3] == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bytes(bits)
-    return header + pixels + mask
-
-
-def write_ico(path, layers):
-    images = [ico_image(render(layers, n), n) for n in SIZES]
-    out = struct.pack('<HHH', 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for n, data in zip(SIZES, images):
-        out += struct.pack('<BBBBHHII', n, n, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    out += b''.join(images)
-    with open(path, 'wb') as f:
-        f.write(out)
-
-
 def main():
     folder_out = sys.argv[1] if len(sys.argv) > 1 else 'resources'
     for name, layers in (('site-root.ico', house()), ('page.ico', page()), ('folder.ico', folder())):
-        write_ico(os.path.join(folder_out, name), layers)
+        write_ico(os.path.join(folder_out, name), layers, SIZES)
 
 
 if __name__ == '__main__':

@@ -15,34 +15,10 @@ if ! on_own_xvfb "$0"; then
 fi
 data=$(cd "$(dirname "$0")/../data" && pwd)
 work=$1 wine_run=$2 host=$3 block_tool=$4
-status=0
-fail() { echo "FAIL: $*"; status=1; }
-winpath() { printf "Z:%s" "$1" | tr / '\\'; }
-# The sheet running at the moment, ended on every way out of the script.
-pid=""
-at_exit 'if [ -n "$pid" ]; then end_process "$pid"; end_wine_session; fi'
-# Runs the sheet on $1, types the keys $2... (send_keys in xkeys-lib.sh) once
-# it has the focus, waits for its end; the exit code lands in $work/rc.
-run_sheet() {
-    file=$1; shift
-    echo -1 >"$work/rc"
-    "$wine_run" "$host" properties --block "$(winpath "$file")" >"$work/out.txt" 2>"$work/err.txt" &
-    pid=$!
-    if ! win=$(wait_for_input_window Ordalen 30 "$pid"); then
-        fail "no sheet had the focus within 30 seconds (or the program ended) for $file: $(cat "$work/err.txt")"
-        end_process "$pid"; pid=""
-        return
-    fi
-    park_pointer "$win"
-    send_keys "$win" "$@" || fail "the keys were not all typed into the sheet for $file"
-    if ! wait_for_exit "$pid" 20; then
-        fail "the sheet for $file is still open 20 seconds after the keys"
-        end_process "$pid"
-    fi
-    wait "$pid"
-    echo $? >"$work/rc"
-    pid=""
-}
+# The pointer goes to the sheet's corner before the keys, away from where the colour picker
+# opens (park_pointer in xkeys-lib.sh).
+before_keys=park_pointer
+. "$(dirname "$0")/sheet-keys-lib.sh"
 
 cp "$data/new-object.block" "$work/enter.block"
 run_sheet "$work/enter.block" Return

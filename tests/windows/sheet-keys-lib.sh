@@ -8,7 +8,8 @@ winpath() { printf "Z:%s" "$1" | tr / '\\'; }
 pid=""
 at_exit 'if [ -n "$pid" ]; then end_process "$pid"; end_wine_session; fi'
 # Runs the sheet on $1, types the keys $2... (send_keys in xkeys-lib.sh) once it has the
-# focus, waits for its end; the exit code lands in $work/rc.
+# focus, waits for its end; the exit code lands in $work/rc. A script that sets
+# before_keys=COMMAND has COMMAND run with the sheet's window first (park_pointer, say).
 run_sheet() {
     file=$1; shift
     echo -1 >"$work/rc"
@@ -18,6 +19,9 @@ run_sheet() {
         fail "no sheet had the focus within 30 seconds (or the program ended) for $file: $(cat "$work/err.txt")"
         end_process "$pid"; pid=""
         return
+    fi
+    if [ -n "${before_keys:-}" ]; then
+        "$before_keys" "$win"
     fi
     send_keys "$win" "$@" || fail "the keys were not all typed into the sheet for $file"
     if ! wait_for_exit "$pid" 20; then
